@@ -1,0 +1,168 @@
+// Runs the real page in Debian's Chromium. The page files are answered through a
+// route on a fixed origin, so no server runs and every test controls the
+// catalogue, the pictures and the page bridge it sees.
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, "../..");
+export const distWeb = path.join(repoRoot, "dist-web");
+export const realCataloguePath = path.join(distWeb, "data.json");
+export const ORIGIN = "http://krelvane.test";
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".json": "application/json",
+  ".png": "image/png",
+};
+
+const fixturePicture = await readFile(path.join(here, "fixtures/item.png"));
+export const fixtureCatalogue = JSON.parse(await readFile(path.join(here, "fixtures/catalogue.json"), "utf8"));
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM_PATH || "/usr/bin/chromium",
+    headless: true,
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+}
+
+// Stands in for the shell's injected bridge: frozen, not writable, functions that
+// work detached from the object, every call recorded. `window.__bridge.reject`
+// makes every call fail the way a refused command does.
+function installFakeBridge() {
+  const calls = [];
+  const listeners = [];
+  let nextId = 1;
+  const control = { calls, reject: false, unhandled: [] };
+  window.addEventListener("unhandledrejection", (event) => control.unhandled.push(String(event.reason)));
+  const invoke = (command, args) => {
+    calls.push(args === undefined ? { command } : { command, args });
+    return control.reject
+      ? Promise.reject(new Error("Command " + command + " not allowed by ACL"))
+      : Promise.resolve(null);
+  };
+  control.emit = (event) => {
+    for (const listener of listeners.filter((entry) => entry.event === event)) {
+      listener.handler({ event, id: listener.id, payload: null });
+    }
+  };
+  const bridge = Object.freeze({
+    invoke,
+    listen: (event, handler) => {
+      const id = nextId++;
+      listeners.push({ event, handler, id });
+      return invoke("plugin:event|listen", { event, handler: id }).then(() => id);
+    },
+    unlisten: (event, id) => invoke("plugin:event|unlisten", { event, eventId: id }),
+    startDragging: () => invoke("plugin:window|start_dragging"),
+  });
+  Object.defineProperty(window, "shellBridge", { value: bridge, writable: false, configurable: false });
+  Object.defineProperty(window, "__bridge", { value: control });
+}
+
+function pictureName(pathname) {
+  return decodeURIComponent(pathname.slice("/images/items/".length, -".png".length));
+}
+
+// Options:
+//   catalogue: "fixture" (default), "real", a string served as the raw body,
+//              any other value served as JSON, or null for a missing file;
+//   pictures:  item names answered with a small picture; every other item picture
+//              is answered with the page document, as the shell does for a missing
+//              file; "real" serves dist-web/images/items instead;
+//   bridge:    whether the fake page bridge is injected (default true);
+//   clock:     install Playwright's fake clock before the page loads;
+//   viewport, deviceScaleFactor: as for a Playwright context.
+export async function openPage(browser, options = {}) {
+  const {
+    catalogue = "fixture",
+    pictures = [],
+    bridge = true,
+    clock = false,
+    viewport = { width: 520, height: 580 },
+    deviceScaleFactor = 1,
+  } = options;
+  const context = await browser.newContext({ viewport, deviceScaleFactor });
+  const pictureNames = new Set(pictures === "real" ? [] : pictures);
+  const requested = [];
+
+  await context.route(ORIGIN + "/**", async (route) => {
+    const pathname = decodeURI(new URL(route.request().url()).pathname);
+    requested.push(pathname);
+    if (pathname === "/data.json" && catalogue !== "real") {
+      if (catalogue === null) return route.fulfill({ status: 404, body: "" });
+      const body = catalogue === "fixture" ? JSON.stringify(fixtureCatalogue) : typeof catalogue === "string" ? catalogue : JSON.stringify(catalogue);
+      return route.fulfill({ status: 200, contentType: contentTypes[".json"], body });
+    }
+    const isItemPicture = pathname.startsWith("/images/items/");
+    if (isItemPicture && pictureNames.has(pictureName(pathname))) {
+      return route.fulfill({ status: 200, contentType: contentTypes[".png"], body: fixturePicture });
+    }
+    const file = path.join(distWeb, pathname === "/" ? "index.html" : pathname);
+    const servable = file.startsWith(distWeb) && (!isItemPicture || pictures === "real") && existsSync(file);
+    if (!servable) {
+      return route.fulfill({ status: 200, contentType: contentTypes[".html"], body: await readFile(path.join(distWeb, "index.html")) });
+    }
+    return route.fulfill({ status: 200, contentType: contentTypes[path.extname(file)], body: await readFile(file) });
+  });
+  if (bridge) await context.addInitScript(installFakeBridge);
+
+  const page = await context.newPage();
+  const consoleErrors = [];
+  const pageErrors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") consoleErrors.push(message.text());
+  });
+  page.on("pageerror", (error) => pageErrors.push(error.message));
+  if (clock) await page.clock.install();
+  return { page, context, consoleErrors, pageErrors, requested };
+}
+
+// Loads the page and waits until start-up has either rendered or given up.
+export async function loadPage(browser, options = {}) {
+  const opened = await openPage(browser, options);
+  await opened.page.goto(ORIGIN + "/index.html");
+  await opened.page.waitForFunction(() => {
+    const stats = document.getElementById("stats").textContent;
+    return stats.startsWith("Zobrazeno") || document.body.lastElementChild.tagName === "DIV";
+  });
+  // The installed clock still follows real time; pausing it leaves every timer
+  // to the test's own runFor calls.
+  if (options.clock) await opened.page.clock.pauseAt(Date.now() + 60_000);
+  return opened;
+}
+
+export const bridgeCalls = (page) => page.evaluate(() => window.__bridge.calls.map((call) => call.command));
+export const emit = (page, event) => page.evaluate((name) => window.__bridge.emit(name), event);
+
+// Visible means laid out: an element inside a hidden ancestor counts as hidden.
+export const isVisible = (page, selector) =>
+  page.evaluate((css) => {
+    const element = document.querySelector(css);
+    return element !== null && element.getClientRects().length > 0;
+  }, selector);
+
+export const rowNames = (page) => page.$$eval("#list .item .item-name", (names) => names.map((name) => name.textContent));
+export const statsText = (page) => page.textContent("#stats");
+
+export async function typeSearch(page, text) {
+  await page.fill("#search", text);
+}
+
+export async function expandByClick(page) {
+  await page.click("#icon");
+  await page.waitForSelector("#panel:not(.hidden)");
+}
