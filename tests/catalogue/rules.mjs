@@ -372,10 +372,17 @@ function iconProblems(bytes) {
 }
 
 // ---------------------------------------------------------------------------
-// The rules. `needs` says what a rule reads: 'text' (the decoded file),
-// 'json' (the parsed value), 'records' (records of the right types).
+// The rules. `needs` says what a rule reads: 'bytes' (the catalogue file),
+// 'text' (its decoded text), 'json' (the parsed value), 'records' (records
+// of the right types); the picture rules that need no records read `files`.
 
 export const RULES = [
+  {
+    name: 'catalogue is present',
+    group: 'data',
+    needs: 'always',
+    check: ({ bytes }) => (bytes === null ? [`${DATA_PATH} is missing`] : []),
+  },
   {
     name: 'catalogue is UTF-8 without byte-order mark',
     group: 'data',
@@ -437,7 +444,7 @@ export const RULES = [
   {
     name: 'three records stand verbatim',
     group: 'data',
-    needs: 'text',
+    needs: 'records',
     check: ({ text }) => VERBATIM.filter((block) => !text.includes(block)).map((block) => block.split('\n')[1].trim()),
   },
   {
@@ -907,7 +914,7 @@ export const RULES = [
   {
     name: 'logo is a 1024x1024 8-bit RGB PNG',
     group: 'pictures',
-    needs: 'bytes',
+    needs: 'always',
     check: ({ files }) => {
       if (!files.has(LOGO_PATH)) return [`${LOGO_PATH} is missing`];
       const problem = pngProblem(readPng(files.get(LOGO_PATH)), 1024, 1024, 2);
@@ -917,7 +924,7 @@ export const RULES = [
   {
     name: 'icon holds the logo in six sizes',
     group: 'pictures',
-    needs: 'bytes',
+    needs: 'always',
     check: ({ files }) => (files.has(ICON_PATH) ? iconProblems(files.get(ICON_PATH)).map((p) => `${ICON_PATH}: ${p}`) : [`${ICON_PATH} is missing`]),
   },
 ];
@@ -952,6 +959,7 @@ function context(files) {
 }
 
 const READY = {
+  always: () => true,
   bytes: (ctx) => ctx.bytes !== null,
   text: (ctx) => ctx.text !== null,
   json: (ctx) => ctx.value !== undefined,
@@ -959,12 +967,11 @@ const READY = {
 };
 
 // Runs the rules of the given groups; returns [{ rule, offenders }] for the
-// broken ones. A missing catalogue fails the first rule; a rule whose input
-// is unusable is not run, since an earlier gate rule already names why.
+// broken ones. A rule whose input is unusable is not run, since an earlier
+// gate rule already names why.
 export function validate(files, groups = ['data', 'pictures']) {
   const ctx = context(files);
   const failures = [];
-  if (ctx.bytes === null && groups.includes('data')) failures.push({ rule: RULES[0].name, offenders: [`${DATA_PATH} is missing`] });
   for (const rule of RULES) {
     if (!groups.includes(rule.group) || !READY[rule.needs](ctx)) continue;
     const offenders = rule.check(ctx);
