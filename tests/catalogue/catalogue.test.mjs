@@ -28,7 +28,7 @@ const byName = (records, name) => records.find((r) => r.name === name);
 
 group('committed files', () => {
   test('the catalogue passes every data rule', () => {
-    const failures = validate(loadFiles(root), ['data']);
+    const failures = validate(withData(committed), ['data']);
     assert.deepEqual(failures, [], describe(failures));
   });
 
