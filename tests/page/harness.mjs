@@ -42,11 +42,11 @@ export function launchBrowser() {
 // Stands in for the shell's injected bridge: frozen, not writable, functions that
 // work detached from the object, every call recorded. `window.__bridge.reject`
 // makes every call fail the way a refused command does.
-function installFakeBridge() {
+function installFakeBridge(refuseAll) {
   const calls = [];
   const listeners = [];
   let nextId = 1;
-  const control = { calls, reject: false, unhandled: [] };
+  const control = { calls, reject: refuseAll, unhandled: [] };
   window.addEventListener("unhandledrejection", (event) => control.unhandled.push(String(event.reason)));
   const invoke = (command, args) => {
     calls.push(args === undefined ? { command } : { command, args });
@@ -84,6 +84,7 @@ function pictureName(pathname) {
 //              is answered with the page document, as the shell does for a missing
 //              file; "real" serves dist-web/images/items instead;
 //   bridge:    whether the fake page bridge is injected (default true);
+//   bridgeRefuses: the bridge refuses every call from the start;
 //   clock:     install Playwright's fake clock before the page loads;
 //   viewport, deviceScaleFactor: as for a Playwright context.
 export async function openPage(browser, options = {}) {
@@ -91,6 +92,7 @@ export async function openPage(browser, options = {}) {
     catalogue = "fixture",
     pictures = [],
     bridge = true,
+    bridgeRefuses = false,
     clock = false,
     viewport = { width: 520, height: 580 },
     deviceScaleFactor = 1,
@@ -118,7 +120,7 @@ export async function openPage(browser, options = {}) {
     }
     return route.fulfill({ status: 200, contentType: contentTypes[path.extname(file)], body: await readFile(file) });
   });
-  if (bridge) await context.addInitScript(installFakeBridge);
+  if (bridge) await context.addInitScript(installFakeBridge, bridgeRefuses);
 
   const page = await context.newPage();
   const consoleErrors = [];
