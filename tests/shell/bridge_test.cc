@@ -156,6 +156,8 @@ TEST_F(BridgeTest, RefusesServicesOutsideTheTableBeforeReadingArguments) {
     ExpectError(Send(message), "Command " + command + " not allowed by ACL");
     ExpectNoEffect();
   }
+  ExpectValue(Send(Message("expand_window")), "null");
+  EXPECT_EQ(window_.inner_sizes, std::vector<LogicalSize>{kExpandedSize});
 }
 
 TEST_F(BridgeTest, RefusesEveryServiceToAStrangeCaller) {

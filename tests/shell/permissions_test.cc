@@ -49,7 +49,8 @@ TEST(PermissionsTest, EveryGrantedNameIsAllowedOnlyToMainFromItsOwnPage) {
   }
 }
 
-TEST(PermissionsTest, PageUsesOnlyGrantedServices) {
+// The services that the page and its bridge call, spelt as they call them.
+TEST(PermissionsTest, GrantsTheServicesThePageCalls) {
   for (const char* name : {"plugin:event|listen", "plugin:event|unlisten",
                            "plugin:window|start_dragging",
                            "plugin:window|set_ignore_cursor_events",
