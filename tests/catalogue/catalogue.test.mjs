@@ -66,6 +66,8 @@ group('a broken catalogue fails the rule that it breaks', () => {
     }), 'record shapes', 'Toaster'],
     ['an empty list', () => editRecords((rs) => { byName(rs, 'Pine Resin').usedFor = []; }), 'lists are never empty', 'Pine Resin'],
     ['two blanks in a row', () => editRecords((rs) => { byName(rs, 'Sparrow').tip = 'Levná  záloha.'; }), 'texts are clean', 'Sparrow'],
+    ['a tip of five sentences', () => editRecords((rs) => { byName(rs, 'Sparrow').tip = 'Levná. Lehká. Tichá. Slabá. Záloha.'; }), 'descriptions and tips', 'Sparrow: tip has 5 sentences'],
+    ['a description longer than one line allows', () => editRecords((rs) => { byName(rs, 'Sparrow').desc = 'Spolehlivá startovní pistole '.repeat(3); }), 'descriptions and tips', 'Sparrow: desc length'],
     ['a name repeated in another letter case', () => editRecords((rs) => { byName(rs, 'Sparrow').name = 'QUIETUS'; }), 'names', 'QUIETUS'],
     ['a name with a forbidden character', () => editRecords((rs) => { byName(rs, 'Sparrow').name = 'Sparrow/2'; }), 'names', 'Sparrow/2'],
     ['a record moved out of its run', () => editRecords((rs) => { [rs[0], rs[25]] = [rs[25], rs[0]]; }), 'runs of positions', 'positions 1-25'],

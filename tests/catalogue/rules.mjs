@@ -590,7 +590,8 @@ export const RULES = [
     needs: 'records',
     check: ({ records }) => {
       const entries = (member) => records.map((r, i) => [label(r, i), [...r[member]].length]);
-      const sentences = (t) => t.split(/[.!?]+(?:\s|$)/).filter((s) => s.trim()).length;
+      // A sentence ends where a capital follows, so "Mk. 2" ends none.
+      const sentences = (t) => t.split(/[.!?]+(?:\s+(?=[A-ZÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ])|$)/).filter((s) => s.trim()).length;
       return [
         ...rangeCheck('desc length', entries('desc'), [12, 69]),
         ...rangeCheck('tip length', entries('tip'), [15, 108]),
