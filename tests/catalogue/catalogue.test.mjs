@@ -133,6 +133,7 @@ group('picture rules', () => {
     }, 'no stray files among the pictures', 'alarm clock.png'],
     ['a stray file beside the logo', (f) => f.set('dist-web/images/thumbs.db', Buffer.from('x')), 'no stray files among the pictures', 'thumbs.db'],
     ['a picture in a sub-folder', (f) => f.set(`${ITEMS_DIR}old/Toaster.png`, makePng(512, 512)), 'no stray files among the pictures', 'old/Toaster.png'],
+    ['a missing picture of a name with an apostrophe', (f) => f.delete(item("Scavenger's Compass")), 'pictures with special characters in their names', 'pictures with an apostrophe: 1'],
     ['the wrong one of the two fuels has a picture', (f) => {
       f.set(item('Synthesised Fuel'), f.get(item('Synthesized Fuel')));
       f.delete(item('Synthesized Fuel'));
