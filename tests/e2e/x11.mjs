@@ -1,0 +1,166 @@
+// Test harness for the real program: a private Xvfb with openbox, the
+// program started in it, and small readers over xdotool, xwininfo, xprop and
+// ImageMagick's import.
+import { spawn, execFile } from "node:child_process";
+import { mkdtempSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+
+const run = promisify(execFile);
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const programPath =
+  process.env.KRELVANE_PROGRAM ?? join(root, "build", "shell", "krelvane-loot-helper");
+export const kTitle = "Krelvane Dezi Helper";
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export async function waitFor(what, probe, timeoutMs = 15000, everyMs = 25) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(everyMs);
+  }
+}
+
+let nextDisplay = 40 + (process.pid % 200);
+
+// A virtual X server with a window manager, and a fresh home for the program.
+export class Display {
+  static async start({ width = 1280, height = 1024, windowManager = true } = {}) {
+    const d = new Display();
+    for (;;) {
+      d.number = nextDisplay++;
+      if (!existsSync(`/tmp/.X11-unix/X${d.number}`) && !existsSync(`/tmp/.X${d.number}-lock`)) break;
+    }
+    d.name = `:${d.number}`;
+    d.home = mkdtempSync(join(tmpdir(), "krelvane-home-"));
+    d.xvfb = spawn("Xvfb", [d.name, "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"], {
+      stdio: "ignore",
+    });
+    await waitFor("Xvfb", async () => (await d.tryRun("xdpyinfo")) !== null, 10000, 50);
+    if (windowManager) {
+      d.wm = spawn("openbox", ["--sm-disable"], { env: d.env(), stdio: "ignore" });
+      await waitFor("openbox", async () => {
+        const out = await d.tryRun("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"]);
+        return out && /window id/.test(out);
+      }, 10000, 50);
+    }
+    return d;
+  }
+
+  env(extra = {}) {
+    return {
+      PATH: process.env.PATH,
+      HOME: this.home,
+      XDG_DATA_HOME: join(this.home, ".local", "share"),
+      XDG_CACHE_HOME: join(this.home, ".cache"),
+      XDG_RUNTIME_DIR: this.home,
+      DISPLAY: this.name,
+      ...extra,
+    };
+  }
+
+  async run(command, args = []) {
+    const { stdout } = await run(command, args, { env: this.env(), maxBuffer: 64 << 20 });
+    return stdout;
+  }
+
+  async tryRun(command, args = []) {
+    try {
+      return await this.run(command, args);
+    } catch {
+      return null;
+    }
+  }
+
+  async stop() {
+    this.wm?.kill();
+    this.xvfb?.kill();
+    await sleep(50);
+  }
+
+  // Starts the program; resolves once its window is mapped.
+  async launch({ env = {} } = {}) {
+    const app = new App(this, spawn(programPath, [], { env: this.env(env), stdio: ["ignore", "pipe", "pipe"] }));
+    return app;
+  }
+
+  async windowsNamed(title) {
+    const out = await this.tryRun("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]);
+    return out ? out.trim().split("\n").filter(Boolean) : [];
+  }
+
+  async key(...keys) {
+    await this.run("xdotool", ["key", ...keys]);
+  }
+}
+
+export class App {
+  constructor(display, child) {
+    this.display = display;
+    this.child = child;
+    this.stderr = "";
+    child.stderr.on("data", (b) => (this.stderr += b));
+    child.stdout.resume();
+    this.exited = new Promise((resolve) =>
+      child.on("exit", (code, signal) => resolve({ code, signal })));
+  }
+
+  async window() {
+    if (this.id) return this.id;
+    this.id = await waitFor("the program's window", async () => {
+      const [id] = await this.display.windowsNamed(kTitle);
+      return id;
+    });
+    return this.id;
+  }
+
+  // Inner geometry in physical pixels, from xwininfo.
+  async geometry() {
+    const out = await this.display.run("xwininfo", ["-id", await this.window()]);
+    const field = (name) => Number(new RegExp(`${name}:\\s+(-?\\d+)`).exec(out)[1]);
+    return {
+      x: field("Absolute upper-left X"),
+      y: field("Absolute upper-left Y"),
+      width: field("Width"),
+      height: field("Height"),
+    };
+  }
+
+  async property(name) {
+    return this.display.run("xprop", ["-id", await this.window(), name]);
+  }
+
+  // The window's pixels as PNG bytes.
+  async screenshot(file) {
+    const target = file ?? join(mkdtempSync(join(tmpdir(), "krelvane-shot-")), "window.png");
+    await this.display.run("import", ["-window", await this.window(), target]);
+    return target;
+  }
+
+  // Number of distinct colours in the window: 1 means blank.
+  async colourCount() {
+    const shot = await this.screenshot();
+    return Number(await this.display.run("identify", ["-format", "%k", shot]));
+  }
+
+  async waitForExit(timeoutMs = 10000) {
+    let timer;
+    const timeout = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error("the program did not exit")), timeoutMs);
+    });
+    try {
+      return await Promise.race([this.exited, timeout]);
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
+  kill() {
+    if (this.child.exitCode === null && this.child.signalCode === null) this.child.kill("SIGKILL");
+  }
+}
