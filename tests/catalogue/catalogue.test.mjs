@@ -1,3 +1,8 @@
+// The catalogue and picture rules (rules.mjs) on the committed files, and
+// each rule failing, by name, on small broken copies made here: edited
+// catalogue texts and an in-memory picture set built by fixtures.mjs.
+// Run from the repository root: node --test tests/catalogue/
+
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
