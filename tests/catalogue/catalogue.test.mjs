@@ -124,6 +124,11 @@ group('picture rules', () => {
   after(() => rmSync(fixtureRoot, { recursive: true, force: true }));
   const item = (name) => `${ITEMS_DIR}${name}.png`;
 
+  test('a catalogue that cannot be read fails the picture rules too', () => {
+    const files = new Map(fixture).set(DATA_PATH, Buffer.from('[{"name": 1}]'));
+    assertFails(validate(files, ['pictures']), 'members have their JSON types', 'name has the wrong type');
+  });
+
   test('a complete picture set read from disk passes', () => {
     const failures = validate(loadFiles(fixtureRoot));
     assert.deepEqual(failures, [], describe(failures));

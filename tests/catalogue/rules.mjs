@@ -380,12 +380,14 @@ export const RULES = [
   {
     name: 'catalogue is present',
     group: 'data',
+    gate: true,
     needs: 'always',
     check: ({ bytes }) => (bytes === null ? [`${DATA_PATH} is missing`] : []),
   },
   {
     name: 'catalogue is UTF-8 without byte-order mark',
     group: 'data',
+    gate: true,
     needs: 'bytes',
     check: ({ bytes, text }) => {
       if (bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) return ['file starts with a byte-order mark'];
@@ -395,12 +397,14 @@ export const RULES = [
   {
     name: 'catalogue is valid JSON',
     group: 'data',
+    gate: true,
     needs: 'text',
     check: ({ parseError }) => (parseError ? [parseError] : []),
   },
   {
     name: 'members have their JSON types',
     group: 'data',
+    gate: true,
     needs: 'json',
     check: ({ value }) => typeErrors(value),
   },
@@ -968,13 +972,14 @@ const READY = {
 };
 
 // Runs the rules of the given groups; returns [{ rule, offenders }] for the
-// broken ones. A rule whose input is unusable is not run, since an earlier
-// gate rule already names why.
+// broken ones. The gate rules, which decide whether the catalogue can be
+// read as records, run with any group; a rule whose input is unusable is not
+// run, since a gate rule already names why.
 export function validate(files, groups = ['data', 'pictures']) {
   const ctx = context(files);
   const failures = [];
   for (const rule of RULES) {
-    if (!groups.includes(rule.group) || !READY[rule.needs](ctx)) continue;
+    if (!(groups.includes(rule.group) || rule.gate) || !READY[rule.needs](ctx)) continue;
     const offenders = rule.check(ctx);
     if (offenders.length) failures.push({ rule: rule.name, offenders });
   }
