@@ -104,16 +104,16 @@ cairo_surface_t* RenderLogo() {
 
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          CAIRO_FONT_WEIGHT_BOLD);
-  const double title_size = 176;
+  const double title_size = 150;
   const double title_tracking = 2;
   const double title_width =
       TextWidth(cr, "KRELVANE", title_size, title_tracking);
-  Text(cr, "KRELVANE", (kLogoSize - title_width) / 2, 600, title_size,
+  Text(cr, "KRELVANE", (kLogoSize - title_width) / 2, 590, title_size,
        title_tracking, kTitle);
-  const double sub_size = 64;
-  const double sub_tracking = 14;
+  const double sub_size = 56;
+  const double sub_tracking = 12;
   const double sub_width = TextWidth(cr, "ITEM OVERLAY", sub_size, sub_tracking);
-  Text(cr, "ITEM OVERLAY", (kLogoSize - sub_width) / 2, 700, sub_size,
+  Text(cr, "ITEM OVERLAY", (kLogoSize - sub_width) / 2, 680, sub_size,
        sub_tracking, Hex(0xffd60a));
   cairo_destroy(cr);
   return surface;

@@ -4,10 +4,13 @@
 // shell/icons/icon.ico.
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "catalogue.h"
 #include "image_io.h"
@@ -27,6 +30,16 @@ void ClearPictures(const fs::path& folder) {
   }
 }
 
+size_t WritePicture(const artwork::Picture& picture, const fs::path& folder) {
+  cairo_surface_t* surface =
+      artwork::RenderItem(picture.drawn, picture.width, picture.height);
+  const artwork::Bytes png =
+      artwork::EncodePng(surface, artwork::PngColor::kRgba);
+  cairo_surface_destroy(surface);
+  artwork::WriteFile(folder / picture.file_name, png);
+  return png.size();
+}
+
 int Run(const fs::path& root) {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<artwork::Item> items =
@@ -35,16 +48,20 @@ int Run(const fs::path& root) {
 
   const fs::path folder = root / "dist-web" / "images" / "items";
   ClearPictures(folder);
-  size_t total = 0;
-  for (const artwork::Picture& picture : pictures) {
-    cairo_surface_t* surface =
-        artwork::RenderItem(picture.drawn, picture.width, picture.height);
-    const artwork::Bytes png =
-        artwork::EncodePng(surface, artwork::PngColor::kRgba);
-    cairo_surface_destroy(surface);
-    artwork::WriteFile(folder / picture.file_name, png);
-    total += png.size();
+  // Pictures are independent, and compressing them dominates the run time.
+  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::future<size_t>> jobs;
+  for (unsigned w = 0; w < workers; ++w) {
+    jobs.push_back(std::async(std::launch::async, [&, w] {
+      size_t bytes = 0;
+      for (size_t i = w; i < pictures.size(); i += workers) {
+        bytes += WritePicture(pictures[i], folder);
+      }
+      return bytes;
+    }));
   }
+  size_t total = 0;
+  for (std::future<size_t>& job : jobs) total += job.get();
 
   cairo_surface_t* logo = artwork::RenderLogo();
   const artwork::Bytes logo_png =

@@ -122,6 +122,7 @@ void ShieldCell(cairo_t* cr, Look& look) {
 
 void FragGrenade(cairo_t* cr, Look& look) {
   const Rgb body = look.variant.Chance(0.5) ? kOlive : Hex(0x4e5a44);
+  const double girth = look.variant.Range(26, 34);
   // Spoon and ring.
   Circle(cr, 70, 20, 9);
   Stroke(cr, kInk, 7);
@@ -132,13 +133,16 @@ void FragGrenade(cairo_t* cr, Look& look) {
   Part(cr, kSteel);
   RoundRect(cr, 38, 18, 22, 14, 3);
   Part(cr, kGunmetal);
-  Ellipse(cr, 48, 60, 28, 30);
+  Ellipse(cr, 48, 60, girth, 30);
   Part(cr, body);
-  for (int i = 0; i < 3; ++i) {
-    Line(cr, {24, 50 + i * 12.0}, {72, 50 + i * 12.0}, Darker(body, 0.45), 2.4);
+  const int bands = 2 + look.variant.Pick(3);
+  for (int i = 0; i < bands; ++i) {
+    const double y = 46 + (i + 1) * 40.0 / (bands + 1);
+    Line(cr, {48 - girth + 5, y}, {48 + girth - 5, y}, Darker(body, 0.45),
+         2.4);
   }
   Line(cr, {48, 32}, {48, 88}, Darker(body, 0.45), 2.4);
-  RoundRect(cr, 28, 38, 40, 6, 2);
+  RoundRect(cr, 48 - girth + 8, 38, 2 * girth - 16, 6, 2);
   Lit(cr, look.accent);
 }
 
@@ -200,23 +204,28 @@ void Trap(cairo_t* cr, Look& look) {
 }
 
 void Key(cairo_t* cr, Look& look) {
+  constexpr Rgb kMetals[] = {kBrass, kSteel, kCopper};
+  const Rgb metal = kMetals[look.variant.Pick(3)];
+  const int bow = look.variant.Pick(3);
+  const double bit = look.variant.Range(10, 18);
   cairo_save(cr);
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -M_PI / 4);
-  const Rgb metal = look.variant.Chance(0.5) ? kBrass : kSteel;
-  Poly(cr, {{4, -5}, {44, -5}, {44, 14}, {36, 14}, {36, 5}, {30, 5},
-            {30, 12}, {22, 12}, {22, 5}, {4, 5}});
+  Poly(cr, {{4, -5}, {44, -5}, {44, bit}, {36, bit}, {36, 5}, {30, 5},
+            {30, bit - 4}, {22, bit - 4}, {22, 5}, {4, 5}});
   Part(cr, metal);
-  Circle(cr, -18, 0, 22);
+  if (bow == 0) {
+    Circle(cr, -18, 0, 22);
+  } else if (bow == 1) {
+    RoundRect(cr, -40, -20, 42, 40, 9);
+  } else {
+    Circle(cr, -14, -12, 13);
+    Circle(cr, -14, 12, 13);
+    Circle(cr, -30, 0, 13);
+  }
   Part(cr, metal);
-  Circle(cr, -18, 0, 9);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  Circle(cr, -18, 0, 9);
-  Stroke(cr, kInk, kOutline);
-  Circle(cr, -18, 0, 14.5);
-  Stroke(cr, look.accent, 4);
+  Circle(cr, -18, 0, 8);
+  Lit(cr, look.accent);
   cairo_restore(cr);
 }
 

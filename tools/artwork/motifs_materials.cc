@@ -341,21 +341,32 @@ void Magnet(cairo_t* cr, Look& look) {
 }
 
 void GunParts(cairo_t* cr, Look& look) {
-  // Trigger group, a spring and a small barrel section.
-  const bool heavy = look.variant.Chance(0.5);
-  RoundRect(cr, 14, 20, heavy ? 70 : 60, 16, 3);
+  // A tray of parts: barrel section, bolt and recoil spring.
+  const double bore = look.variant.Range(8, 12);
+  cairo_save(cr);
+  cairo_translate(cr, 46, 42);
+  cairo_rotate(cr, -0.7);
+  RoundRect(cr, -38, -bore / 2, 72, bore, 2);
   Part(cr, kSteel);
-  for (int i = 0; i < 3; ++i) {
-    Circle(cr, 24 + i * 10, 28, 2.5);
-    Fill(cr, kInk);
-  }
-  Poly(cr, {{24, 44}, {54, 44}, {54, 56}, {42, 56}, {36, 80}, {24, 80}});
+  RoundRect(cr, 22, -bore / 2 - 3, 12, bore + 6, 2);
   Part(cr, kGunmetal);
-  cairo_move_to(cr, 42, 60);
-  cairo_curve_to(cr, 42, 74, 62, 74, 62, 60);
-  Stroke(cr, kInk, 4);
-  Coil(cr, 60, 88, 84, 6, 4, kSteel);
-  RoundRect(cr, 60, 44, 26, 12, 2);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 72, 40);
+  cairo_rotate(cr, 0.35);
+  RoundRect(cr, -9, -22, 18, 40, 4);
+  Part(cr, kGunmetal);
+  RoundRect(cr, -4, -14, 8, 10, 2);
+  Fill(cr, kInk);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 24, 54);
+  cairo_rotate(cr, -M_PI / 2);
+  Coil(cr, -8, 30, 0, 6, 4, kSteel);
+  cairo_restore(cr);
+  Poly(cr, {{8, 62}, {92, 62}, {84, 90}, {16, 90}});
+  Part(cr, kDarkMetal);
+  RoundRect(cr, 8, 62, 84, 7, 2);
   Lit(cr, look.accent);
 }
 

@@ -89,9 +89,17 @@ void Pistol(cairo_t* cr, Look& look) {
     const double x = 50 + i * 6;
     Line(cr, {x, 27}, {x, 40}, kInk, 1.6);
   }
-  if (look.variant.Chance(0.5)) {
-    RoundRect(cr, slide_end, 26, 14, 16, 2);
-    Part(cr, kDarkMetal);
+  switch (look.variant.Pick(3)) {
+    case 0:  // compensator
+      RoundRect(cr, slide_end, 26, 14, 16, 2);
+      Part(cr, kDarkMetal);
+      break;
+    case 1:  // suppressor
+      RoundRect(cr, slide_end, 24, 30, 20, 4);
+      Part(cr, kDarkMetal);
+      break;
+    default:
+      break;
   }
   StripeOn(cr, look, 86, 26, 40, 5);
   Poly(cr, {{54, 62}, {78, 62}, {74, 84}, {52, 84}});

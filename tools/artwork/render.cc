@@ -51,7 +51,8 @@ Rgb RarityColor(const std::string& rarity) {
 Motif ChooseMotif(const Item& item) {
   const std::string name = Lower(item.name);
   // Pass 0: rules that name a word of the item; pass 1: category defaults.
-  for (int pass = 0; pass < 2; ++pass) {
+  // A weapon's name is a model name ("Ember Coil"), so only its class counts.
+  for (int pass = IsWeapon(item) ? 1 : 0; pass < 2; ++pass) {
     for (std::span<const MotifRule> family : Families()) {
       for (const MotifRule& rule : family) {
         if (rule.keyword.empty() != (pass == 1)) continue;
