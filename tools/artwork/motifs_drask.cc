@@ -46,25 +46,27 @@ void DraskCore(cairo_t* cr, Look& look) {
 }
 
 void DraskHeart(cairo_t* cr, Look& look) {
-  // A big core clamped in ribs, with cut cables.
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, 50 + side * 18, 22);
-    cairo_curve_to(cr, 50 + side * 30, 10, 50 + side * 40, 14, 50 + side * 44,
-                   6);
+  // A big core held by two clamps, with torn cables on top.
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 50 + side * 12, 24);
+    cairo_curve_to(cr, 50 + side * 20, 10, 50 + side * 34, 16, 50 + side * 40,
+                   8);
     Stroke(cr, kInk, 8);
-    cairo_move_to(cr, 50 + side * 18, 22);
-    cairo_curve_to(cr, 50 + side * 30, 10, 50 + side * 40, 14, 50 + side * 44,
-                   6);
+    cairo_move_to(cr, 50 + side * 12, 24);
+    cairo_curve_to(cr, 50 + side * 20, 10, 50 + side * 34, 16, 50 + side * 40,
+                   8);
     Stroke(cr, kCopper, 3.5);
   }
-  Ellipse(cr, 50, 56, 36, 34);
+  Hexagon(cr, 50, 56, 38, 0);
   Part(cr, kHull);
-  Ellipse(cr, 50, 56, 24, 23);
+  Circle(cr, 50, 56, 25);
+  Part(cr, kDarkMetal);
+  Circle(cr, 50, 56, 19);
   Lit(cr, look.accent);
-  Ellipse(cr, 50, 56, 12, 12);
+  Circle(cr, 50, 56, 10);
   Fill(cr, Lighter(look.accent, 0.75));
-  for (int i = -1; i <= 1; ++i) {
-    RoundRect(cr, 44 + i * 18, 24, 12, 64, 5);
+  for (double side : {-1.0, 1.0}) {
+    RoundRect(cr, 50 + side * 32 - 6, 34, 12, 44, 4);
     Part(cr, kGunmetal);
   }
 }
