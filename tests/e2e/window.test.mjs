@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { Display, programPath, waitFor, sleep } from "./x11.mjs";
+import { Display, programPath, sleep } from "./x11.mjs";
 
 describe("main window", () => {
   let display;
@@ -21,8 +21,7 @@ describe("main window", () => {
       assert.match(state, /_NET_WM_STATE_SKIP_TASKBAR/);
       assert.match(await app.property("_NET_FRAME_EXTENTS"), /= 0, 0, 0, 0/);
 
-      // The collapsed face is the logo on a dark page: many colours, not a blank.
-      await waitFor("the page to paint", async () => (await app.colourCount()) > 8);
+      await app.painted();
 
       // openbox resizes with Alt+right-drag; the window must refuse.
       await display.run("xdotool", ["mousemove", "80", "80", "keydown", "alt", "mousedown", "3",

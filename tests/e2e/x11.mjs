@@ -10,8 +10,9 @@ import { promisify } from "node:util";
 
 const run = promisify(execFile);
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-export const programPath =
-  process.env.KRELVANE_PROGRAM ?? join(root, "build", "shell", "krelvane-loot-helper");
+const build = process.env.KRELVANE_BUILD ?? join(root, "build");
+export const programPath = join(build, "shell", "krelvane-loot-helper");
+export const holdHotkeyPath = join(build, "tests", "e2e", "krelvane-hold-hotkey");
 export const kTitle = "Krelvane Dezi Helper";
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -83,14 +84,15 @@ export class Display {
     await sleep(50);
   }
 
-  // Starts the program; resolves once its window is mapped.
+  // Starts the program in this display, with a fresh profile.
   async launch({ env = {} } = {}) {
     const app = new App(this, spawn(programPath, [], { env: this.env(env), stdio: ["ignore", "pipe", "pipe"] }));
     return app;
   }
 
-  async windowsNamed(title) {
-    const out = await this.tryRun("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]);
+  // Visible windows of a process (the main window, or a fatal error dialog).
+  async windowsOf(pid) {
+    const out = await this.tryRun("xdotool", ["search", "--all", "--onlyvisible", "--pid", String(pid), "--name", `^${kTitle}$`]);
     return out ? out.trim().split("\n").filter(Boolean) : [];
   }
 
@@ -111,12 +113,24 @@ export class App {
   }
 
   async window() {
-    if (this.id) return this.id;
-    this.id = await waitFor("the program's window", async () => {
-      const [id] = await this.display.windowsNamed(kTitle);
+    this.id ??= await waitFor("the program's window", async () => {
+      const [id] = await this.display.windowsOf(this.child.pid);
       return id;
     });
     return this.id;
+  }
+
+  // Waits until the page has painted its face (the logo on a dark page is
+  // many colours; an unpainted view is one).
+  async painted() {
+    await waitFor("the page to paint", async () => (await this.colourCount()) > 8);
+  }
+
+  // A failed start shows its message in a dialog; closing it lets the process end.
+  async dismissErrorDialog() {
+    await waitFor("the error on stderr", async () => /An error occurred/.test(this.stderr));
+    const dialog = await this.window();
+    await this.display.run("xdotool", ["windowactivate", "--sync", dialog, "key", "Escape"]);
   }
 
   // Inner geometry in physical pixels, from xwininfo.
