@@ -4,10 +4,7 @@
 // layout of the rebuilt list, since that is what the user waits for.
 // Run: node bench/page-render.mjs
 import { existsSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import { createServer } from "node:http";
-import path from "node:path";
-import { launchBrowser, distWeb, realCataloguePath } from "../tests/page/harness.mjs";
+import { launchBrowser, hostSite, realCataloguePath } from "../tests/page/harness.mjs";
 
 const TARGET_MS = 3;
 const ROUNDS = 40;
@@ -83,28 +80,15 @@ function watchFirstRender() {
   });
 }
 
-// A plain static server on loopback: unlike request interception it leaves the
-// browser's cache on, as the shell's packed files do.
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".json": "application/json", ".png": "image/png" };
-const server = createServer(async (request, response) => {
-  const file = path.join(distWeb, decodeURIComponent(new URL(request.url, "http://localhost").pathname));
-  try {
-    if (!file.startsWith(distWeb + path.sep)) throw new Error("outside dist-web");
-    const body = await readFile(file);
-    response.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream", "cache-control": "max-age=3600" });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+// The harness's loopback server keeps the browser's cache on, as the shell's
+// packed files do; request interception would turn it off.
+const { url } = hostSite({ catalogue: "real", pictures: "real" });
 
 const browser = await launchBrowser();
 try {
   const context = await browser.newContext({ viewport: { width: 520, height: 580 } });
   const page = await context.newPage();
-  await page.goto(origin + "/index.html");
+  await page.goto(url);
   await page.waitForFunction(() => document.getElementById("stats").textContent.startsWith("Zobrazeno"));
   await page.click("#icon");
   await page.waitForSelector("#panel:not(.hidden)");
@@ -114,7 +98,7 @@ try {
   const startups = [];
   await page.addInitScript(watchFirstRender);
   for (let run = 0; run < NAVIGATIONS; run++) {
-    await page.goto(origin + "/index.html?run=" + run);
+    await page.goto(url + "?run=" + run);
     await page.waitForFunction(() => window.__firstFrame !== undefined);
     startups.push(await page.evaluate(() => ({ rendered: window.__firstRender, frame: window.__firstFrame })));
   }
@@ -137,5 +121,4 @@ try {
   console.log(`target: at most ${TARGET_MS} ms per render: ${worst <= TARGET_MS ? "met" : "NOT met"} (worst median ${worst.toFixed(3)} ms)`);
 } finally {
   await browser.close();
-  server.close();
 }

@@ -2,7 +2,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { launchBrowser, openPage, loadPage, isVisible, distWeb, ORIGIN } from "./harness.mjs";
+import { launchBrowser, openPage, loadPage, isVisible, distWeb } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -41,15 +41,15 @@ test("a fresh page shows only the icon, with the panel, both views and the secti
 });
 
 test("before the catalogue arrives the statistics line reads Načítám... and the list is empty", async () => {
-  const { page, context } = await openPage(browser);
+  const { page, context, url } = await openPage(browser);
   try {
     let releaseCatalogue;
     const held = new Promise((resolve) => (releaseCatalogue = resolve));
-    await page.route(ORIGIN + "/data.json", async (route) => {
+    await page.route(new URL("data.json", url).href, async (route) => {
       await held;
       await route.fulfill({ status: 200, contentType: "application/json", body: "[]" });
     });
-    await page.goto(ORIGIN + "/index.html");
+    await page.goto(url);
     assert.equal(await page.textContent("#stats"), "Načítám...");
     assert.equal(await page.$$eval("#list > *", (rows) => rows.length), 0);
     releaseCatalogue();

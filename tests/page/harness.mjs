@@ -1,8 +1,10 @@
-// Runs the real page in Debian's Chromium. The page files are answered through a
-// route on a fixed origin, so no server runs and every test controls the
-// catalogue, the pictures and the page bridge it sees.
+// Runs the real page in Debian's Chromium. A small static server on loopback
+// answers the page files; every opened page gets a site of its own under a path
+// prefix, so each test controls the catalogue and pictures it sees, while the
+// browser caches pictures as it would in the shell.
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
+import { createServer } from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -11,7 +13,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, "../..");
 export const distWeb = path.join(repoRoot, "dist-web");
 export const realCataloguePath = path.join(distWeb, "data.json");
-export const ORIGIN = "http://krelvane.test";
 
 const contentTypes = {
   ".html": "text/html; charset=utf-8",
@@ -73,8 +74,59 @@ function installFakeBridge(refuseAll) {
   Object.defineProperty(window, "__bridge", { value: control });
 }
 
-function pictureName(pathname) {
-  return decodeURIComponent(pathname.slice("/images/items/".length, -".png".length));
+const sites = new Map();
+
+function catalogueBody(catalogue) {
+  if (catalogue === "fixture") return JSON.stringify(fixtureCatalogue);
+  return typeof catalogue === "string" ? catalogue : JSON.stringify(catalogue);
+}
+
+// Answers one request of a site the way the shell does: a missing file, an item
+// picture included, is answered with the page document.
+async function answer(site, pathname) {
+  if (pathname === "/data.json" && site.catalogue !== "real") {
+    if (site.catalogue === null) return { status: 404, type: ".html", body: "" };
+    return { status: 200, type: ".json", body: catalogueBody(site.catalogue) };
+  }
+  const isItemPicture = pathname.startsWith("/images/items/");
+  if (isItemPicture && site.pictureNames.has(pathname.slice("/images/items/".length, -".png".length))) {
+    return { status: 200, type: ".png", body: fixturePicture };
+  }
+  const file = path.join(distWeb, pathname);
+  const servable = file.startsWith(distWeb + path.sep) && (!isItemPicture || site.pictures === "real") && existsSync(file);
+  if (!servable) return { status: 200, type: ".html", body: await readFile(path.join(distWeb, "index.html")) };
+  return { status: 200, type: path.extname(file), body: await readFile(file) };
+}
+
+const server = createServer(async (request, response) => {
+  const match = /^\/site-(\d+)(\/.*)$/.exec(new URL(request.url, "http://localhost").pathname);
+  const site = match && sites.get(Number(match[1]));
+  let pathname;
+  try {
+    pathname = site && decodeURIComponent(match[2]);
+  } catch {
+    pathname = undefined;
+  }
+  if (!pathname) {
+    response.writeHead(404).end();
+    return;
+  }
+  site.requested.push(pathname);
+  const { status, type, body } = await answer(site, pathname);
+  const caching = pathname === "/data.json" ? "no-store" : "max-age=3600";
+  response.writeHead(status, { "content-type": contentTypes[type], "cache-control": caching });
+  response.end(body);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+server.unref();
+const serverOrigin = `http://127.0.0.1:${server.address().port}`;
+
+// Registers a site and returns the address of its page document.
+export function hostSite({ catalogue = "fixture", pictures = [] } = {}) {
+  const id = sites.size + 1;
+  const site = { catalogue, pictures, pictureNames: new Set(pictures === "real" ? [] : pictures), requested: [] };
+  sites.set(id, site);
+  return { url: `${serverOrigin}/site-${id}/index.html`, requested: site.requested };
 }
 
 // Options:
@@ -89,37 +141,14 @@ function pictureName(pathname) {
 //   viewport, deviceScaleFactor: as for a Playwright context.
 export async function openPage(browser, options = {}) {
   const {
-    catalogue = "fixture",
-    pictures = [],
     bridge = true,
     bridgeRefuses = false,
     clock = false,
     viewport = { width: 520, height: 580 },
     deviceScaleFactor = 1,
   } = options;
+  const { url, requested } = hostSite(options);
   const context = await browser.newContext({ viewport, deviceScaleFactor });
-  const pictureNames = new Set(pictures === "real" ? [] : pictures);
-  const requested = [];
-
-  await context.route(ORIGIN + "/**", async (route) => {
-    const pathname = decodeURI(new URL(route.request().url()).pathname);
-    requested.push(pathname);
-    if (pathname === "/data.json" && catalogue !== "real") {
-      if (catalogue === null) return route.fulfill({ status: 404, body: "" });
-      const body = catalogue === "fixture" ? JSON.stringify(fixtureCatalogue) : typeof catalogue === "string" ? catalogue : JSON.stringify(catalogue);
-      return route.fulfill({ status: 200, contentType: contentTypes[".json"], body });
-    }
-    const isItemPicture = pathname.startsWith("/images/items/");
-    if (isItemPicture && pictureNames.has(pictureName(pathname))) {
-      return route.fulfill({ status: 200, contentType: contentTypes[".png"], body: fixturePicture });
-    }
-    const file = path.join(distWeb, pathname === "/" ? "index.html" : pathname);
-    const servable = file.startsWith(distWeb) && (!isItemPicture || pictures === "real") && existsSync(file);
-    if (!servable) {
-      return route.fulfill({ status: 200, contentType: contentTypes[".html"], body: await readFile(path.join(distWeb, "index.html")) });
-    }
-    return route.fulfill({ status: 200, contentType: contentTypes[path.extname(file)], body: await readFile(file) });
-  });
   if (bridge) await context.addInitScript(installFakeBridge, bridgeRefuses);
 
   const page = await context.newPage();
@@ -130,13 +159,13 @@ export async function openPage(browser, options = {}) {
   });
   page.on("pageerror", (error) => pageErrors.push(error.message));
   if (clock) await page.clock.install();
-  return { page, context, consoleErrors, pageErrors, requested };
+  return { page, context, consoleErrors, pageErrors, requested, url };
 }
 
 // Loads the page and waits until start-up has either rendered or given up.
 export async function loadPage(browser, options = {}) {
   const opened = await openPage(browser, options);
-  await opened.page.goto(ORIGIN + "/index.html");
+  await opened.page.goto(opened.url);
   await opened.page.waitForFunction(() => {
     const stats = document.getElementById("stats").textContent;
     return stats.startsWith("Zobrazeno") || document.body.lastElementChild.tagName === "DIV";

@@ -1,6 +1,6 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, openPage, loadPage, ORIGIN, bridgeCalls, emit, typeSearch, statsText, fixtureCatalogue } from "./harness.mjs";
+import { launchBrowser, openPage, loadPage, bridgeCalls, emit, typeSearch, statsText, fixtureCatalogue } from "./harness.mjs";
 
 const LISTEN = "plugin:event|listen";
 const DRAG = "plugin:window|start_dragging";
@@ -200,9 +200,9 @@ test("without the bridge the faces switch in the page only and close asks the br
   });
 
   // A browser lets a script close only a window that a script opened.
-  const { page: opener, context } = await openPage(browser, { bridge: false });
+  const { page: opener, context, url } = await openPage(browser, { bridge: false });
   try {
-    const [popup] = await Promise.all([opener.waitForEvent("popup"), opener.evaluate((url) => window.open(url), ORIGIN + "/index.html")]);
+    const [popup] = await Promise.all([opener.waitForEvent("popup"), opener.evaluate((address) => window.open(address), url)]);
     await popup.waitForFunction(() => document.getElementById("stats").textContent.startsWith("Zobrazeno"));
     await popup.click("#icon");
     await Promise.all([popup.waitForEvent("close"), popup.click("#close-btn", { noWaitAfter: true })]);
