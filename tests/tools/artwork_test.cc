@@ -106,8 +106,8 @@ Decoded DecodePng(const Bytes& png) {
   Decoded out{png[25], png[28], {}};
   image.format = PNG_FORMAT_RGBA;
   out.pixels.resize(PNG_IMAGE_SIZE(image));
-  EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.pixels.data(), 0,
-                                    nullptr));
+  EXPECT_TRUE(
+      png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr));
   return out;
 }
 
@@ -159,8 +159,7 @@ TEST(RenderTest, MotifFollowsWordsOfTheNameAndWeaponClass) {
       {{"Radio Tower Key", "Key", "rare"}, {"Bunker Key", "Key", "rare"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseMotif(c.item), ChooseMotif(c.same_motif_as))
-        << c.item.name;
+    EXPECT_EQ(ChooseMotif(c.item), ChooseMotif(c.same_motif_as)) << c.item.name;
   }
   EXPECT_NE(ChooseMotif({"Gold Ring", "Trinket", "rare"}),
             ChooseMotif({"Brooch", "Trinket", "rare"}));
@@ -209,8 +208,8 @@ TEST_F(CatalogueTest, BadInputNamesTheProblem) {
 }
 
 TEST_F(CatalogueTest, PlanRefusesACatalogueWithoutItsItems) {
-  const auto items = ReadCatalogue(
-      Write(R"([{"name": "Fabric", "category": "Basic Material",
+  const auto items =
+      ReadCatalogue(Write(R"([{"name": "Fabric", "category": "Basic Material",
                  "rarity": "common"}])"));
   try {
     PlanPictures(items);

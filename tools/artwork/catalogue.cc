@@ -14,40 +14,82 @@ namespace {
 // Items that are shown without a picture.
 constexpr std::string_view kWithoutPicture[] = {
     // Workshop Upgrade
-    "Barrel Reamer", "Blast Shield Panel", "Centrifuge", "Cooling Unit",
-    "Fuse Box", "Heat Sink", "Lathe Motor", "Powder Scale", "Power Relay",
-    "Reinforced Hinge", "Rifling Die", "Sterilizer", "Ventilation Fan",
+    "Barrel Reamer",
+    "Blast Shield Panel",
+    "Centrifuge",
+    "Cooling Unit",
+    "Fuse Box",
+    "Heat Sink",
+    "Lathe Motor",
+    "Powder Scale",
+    "Power Relay",
+    "Reinforced Hinge",
+    "Rifling Die",
+    "Sterilizer",
+    "Ventilation Fan",
     // Augment: all but "Scrap Harness"
-    "Runner Mk. 1", "Runner Mk. 2", "Runner Mk. 3 (Sprint)",
-    "Runner Mk. 3 (Shadow)", "Hauler Mk. 1", "Hauler Mk. 2",
-    "Hauler Mk. 3 (Cargo)", "Hauler Mk. 3 (Vault)", "Bulwark Mk. 1",
-    "Bulwark Mk. 2", "Bulwark Mk. 3 (Medic)", "Bulwark Mk. 3 (Siege)",
+    "Runner Mk. 1",
+    "Runner Mk. 2",
+    "Runner Mk. 3 (Sprint)",
+    "Runner Mk. 3 (Shadow)",
+    "Hauler Mk. 1",
+    "Hauler Mk. 2",
+    "Hauler Mk. 3 (Cargo)",
+    "Hauler Mk. 3 (Vault)",
+    "Bulwark Mk. 1",
+    "Bulwark Mk. 2",
+    "Bulwark Mk. 3 (Medic)",
+    "Bulwark Mk. 3 (Siege)",
     // Safe to Recycle
-    "Curling Iron", "Electric Razor", "Travel Pillow", "Yoga Mat",
+    "Curling Iron",
+    "Electric Razor",
+    "Travel Pillow",
+    "Yoga Mat",
     // Basic Material
-    "Glue Tube", "Sandpaper", "Zip Ties", "Silicone Sealant",
+    "Glue Tube",
+    "Sandpaper",
+    "Zip Ties",
+    "Silicone Sealant",
     // Trap
-    "Shock Trap", "Tripwire Charge",
+    "Shock Trap",
+    "Tripwire Charge",
     // Refined Material: the British spelling; "Synthesized Fuel" keeps one
     "Synthesised Fuel",
 };
 
 // Showpieces drawn at 1024 x 1024.
 constexpr std::string_view kLarge[] = {
-    "DRASK Titan Heart", "DRASK Warden Eye", "DRASK Optic Lens",
-    "DRASK Power Core", "DRASK Sensor Array", "DRASK Cortex Chip",
-    "DRASK Hover Thruster", "Aegis Shield", "Bastion Shield",
-    "Jeweled Pocket Watch", "Scavenger's Compass", "Rare Coin",
-    "DRASK Circuitry", "DRASK Fiber Mesh", "DRASK Coolant", "Defibrillator",
-    "Trauma Kit", "Combat Stim", "Dezi's Vault Key", "Bunker Key",
-    "Cluster Seeker", "Chain Igniter", "DRASK Targeting Module", "Power Cell",
+    "DRASK Titan Heart",
+    "DRASK Warden Eye",
+    "DRASK Optic Lens",
+    "DRASK Power Core",
+    "DRASK Sensor Array",
+    "DRASK Cortex Chip",
+    "DRASK Hover Thruster",
+    "Aegis Shield",
+    "Bastion Shield",
+    "Jeweled Pocket Watch",
+    "Scavenger's Compass",
+    "Rare Coin",
+    "DRASK Circuitry",
+    "DRASK Fiber Mesh",
+    "DRASK Coolant",
+    "Defibrillator",
+    "Trauma Kit",
+    "Combat Stim",
+    "Dezi's Vault Key",
+    "Bunker Key",
+    "Cluster Seeker",
+    "Chain Igniter",
+    "DRASK Targeting Module",
+    "Power Cell",
     "Magnetic Coil",
 };
 
 // Small things drawn at 256 x 256.
 constexpr std::string_view kSmall[] = {
-    "Computer Mouse", "Remote Control", "Rubber Duck", "Calculator",
-    "Tracker Dart", "Gold Ring",
+    "Computer Mouse", "Remote Control", "Rubber Duck",
+    "Calculator",     "Tracker Dart",   "Gold Ring",
 };
 
 // Weapons drawn at 512 x 256 instead of 1024 x 512.

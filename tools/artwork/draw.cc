@@ -23,10 +23,13 @@ uint64_t Variant::Next() {
   return z ^ (z >> 31);
 }
 
-int Variant::Pick(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+int Variant::Pick(int n) {
+  return static_cast<int>(Next() % static_cast<uint64_t>(n));
+}
 
 double Variant::Range(double lo, double hi) {
-  return lo + (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0;
+  return lo +
+         (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0;
 }
 
 bool Variant::Chance(double p) { return Range(0, 1) < p; }
@@ -128,15 +131,20 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb color,
   cairo_pattern_destroy(glow);
 }
 
-
 void Cross(cairo_t* cr, double cx, double cy, double arm, double width,
            Rgb color) {
-  Poly(cr, {{cx - width / 2, cy - arm}, {cx + width / 2, cy - arm},
-            {cx + width / 2, cy - width / 2}, {cx + arm, cy - width / 2},
-            {cx + arm, cy + width / 2}, {cx + width / 2, cy + width / 2},
-            {cx + width / 2, cy + arm}, {cx - width / 2, cy + arm},
-            {cx - width / 2, cy + width / 2}, {cx - arm, cy + width / 2},
-            {cx - arm, cy - width / 2}, {cx - width / 2, cy - width / 2}});
+  Poly(cr, {{cx - width / 2, cy - arm},
+            {cx + width / 2, cy - arm},
+            {cx + width / 2, cy - width / 2},
+            {cx + arm, cy - width / 2},
+            {cx + arm, cy + width / 2},
+            {cx + width / 2, cy + width / 2},
+            {cx + width / 2, cy + arm},
+            {cx - width / 2, cy + arm},
+            {cx - width / 2, cy + width / 2},
+            {cx - arm, cy + width / 2},
+            {cx - arm, cy - width / 2},
+            {cx - width / 2, cy - width / 2}});
   Lit(cr, color);
 }
 
@@ -175,7 +183,10 @@ void Cable(cairo_t* cr, std::initializer_list<Point> points, Rgb color) {
   for (int pass = 0; pass < 2; ++pass) {
     bool first = true;
     for (const Point& p : points) {
-      if (first) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
+      if (first)
+        cairo_move_to(cr, p.x, p.y);
+      else
+        cairo_line_to(cr, p.x, p.y);
       first = false;
     }
     Stroke(cr, pass == 0 ? kInk : color, pass == 0 ? 7 : 3);

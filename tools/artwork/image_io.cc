@@ -78,8 +78,8 @@ Bytes EncodePng(cairo_surface_t* surface, PngColor color) {
   }
 
   Bytes encoded;
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr,
+                                            PngError, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
@@ -111,8 +111,8 @@ Bytes EncodePng(cairo_surface_t* surface, PngColor color) {
 cairo_surface_t* Downscale(cairo_surface_t* source, int size) {
   const double factor =
       static_cast<double>(size) / cairo_image_surface_get_width(source);
-  cairo_surface_t* out =
-      cairo_image_surface_create(cairo_image_surface_get_format(source), size, size);
+  cairo_surface_t* out = cairo_image_surface_create(
+      cairo_image_surface_get_format(source), size, size);
   cairo_t* cr = cairo_create(out);
   cairo_scale(cr, factor, factor);
   cairo_set_source_surface(cr, source, 0, 0);

@@ -52,7 +52,9 @@ void DrawStripes(cairo_t* cr) {
   const double slant = 300;
   for (int i = 0; i < 4; ++i) {
     const double x = -250 + i * (width + gap);
-    Poly(cr, {{x, 1024}, {x + width, 1024}, {x + width + slant + 260, -40},
+    Poly(cr, {{x, 1024},
+              {x + width, 1024},
+              {x + width + slant + 260, -40},
               {x + slant + 260, -40}});
     Fill(cr, kStripes[i]);
   }
@@ -81,7 +83,8 @@ double TextWidth(cairo_t* cr, const char* text, double size, double tracking) {
   cairo_set_font_size(cr, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text, &extents);
-  const auto gaps = static_cast<double>(std::char_traits<char>::length(text) - 1);
+  const auto gaps =
+      static_cast<double>(std::char_traits<char>::length(text) - 1);
   return extents.x_advance + tracking * gaps;
 }
 
@@ -112,7 +115,8 @@ cairo_surface_t* RenderLogo() {
        title_tracking, kTitle);
   const double sub_size = 56;
   const double sub_tracking = 12;
-  const double sub_width = TextWidth(cr, "ITEM OVERLAY", sub_size, sub_tracking);
+  const double sub_width =
+      TextWidth(cr, "ITEM OVERLAY", sub_size, sub_tracking);
   Text(cr, "ITEM OVERLAY", (kLogoSize - sub_width) / 2, 680, sub_size,
        sub_tracking, Hex(0xffd60a));
   cairo_destroy(cr);

@@ -71,14 +71,13 @@ int Run(const fs::path& root) {
                      artwork::BuildIcon(logo));
   cairo_surface_destroy(logo);
 
-  const double seconds = std::chrono::duration<double>(
-                             std::chrono::steady_clock::now() - start)
-                             .count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   std::printf(
       "%zu item pictures (%.1f MB) for %zu items, logo %.1f MB, in %.1f s\n",
       pictures.size(), static_cast<double>(total) / 1e6, items.size(),
-      static_cast<double>(logo_png.size()) / 1e6,
-      seconds);
+      static_cast<double>(logo_png.size()) / 1e6, seconds);
   return 0;
 }
 

@@ -136,8 +136,8 @@ void DraskPlate(cairo_t* cr, Look& look) {
   Poly(cr, {{-26, -18}, {-8, -26}, {26, -20}, {28, 12}, {10, 26}, {-24, 20}});
   Part(cr, Lighter(kHull, 0.15));
   Line(cr, {-20, 0}, {22, -6}, look.accent, 4);
-  for (Point p : {Point{-30, -20}, Point{32, -24}, Point{32, 16},
-                  Point{-28, 24}}) {
+  for (Point p :
+       {Point{-30, -20}, Point{32, -24}, Point{32, 16}, Point{-28, 24}}) {
     Circle(cr, p.x, p.y, 3);
     Fill(cr, kSteel);
   }

@@ -128,8 +128,8 @@ void FragGrenade(cairo_t* cr, Look& look) {
   Stroke(cr, kInk, 7);
   Circle(cr, 70, 20, 9);
   Stroke(cr, kSteel, 3);
-  Poly(cr, {{42, 18}, {58, 18}, {68, 32}, {74, 56}, {68, 56}, {58, 34},
-            {42, 30}});
+  Poly(cr,
+       {{42, 18}, {58, 18}, {68, 32}, {74, 56}, {68, 56}, {58, 34}, {42, 30}});
   Part(cr, kSteel);
   RoundRect(cr, 38, 18, 22, 14, 3);
   Part(cr, kGunmetal);
@@ -138,8 +138,7 @@ void FragGrenade(cairo_t* cr, Look& look) {
   const int bands = 2 + look.variant.Pick(3);
   for (int i = 0; i < bands; ++i) {
     const double y = 46 + (i + 1) * 40.0 / (bands + 1);
-    Line(cr, {48 - girth + 5, y}, {48 + girth - 5, y}, Darker(body, 0.45),
-         2.4);
+    Line(cr, {48 - girth + 5, y}, {48 + girth - 5, y}, Darker(body, 0.45), 2.4);
   }
   Line(cr, {48, 32}, {48, 88}, Darker(body, 0.45), 2.4);
   RoundRect(cr, 48 - girth + 8, 38, 2 * girth - 16, 6, 2);
@@ -147,8 +146,7 @@ void FragGrenade(cairo_t* cr, Look& look) {
 }
 
 void CanisterGrenade(cairo_t* cr, Look& look) {
-  const Rgb body =
-      look.variant.Chance(0.5) ? Hex(0x8a9096) : Hex(0x5b6470);
+  const Rgb body = look.variant.Chance(0.5) ? Hex(0x8a9096) : Hex(0x5b6470);
   Circle(cr, 66, 14, 7);
   Stroke(cr, kInk, 6.5);
   Circle(cr, 66, 14, 7);
@@ -195,7 +193,8 @@ void Trap(cairo_t* cr, Look& look) {
   Stroke(cr, kSteel, 4.5);
   for (int i = 0; i < 5; ++i) {
     const double x = 26 + i * 12;
-    Poly(cr, {{x - 4, 36 + std::fabs(i - 2.0) * 4}, {x + 4, 36 + std::fabs(i - 2.0) * 4},
+    Poly(cr, {{x - 4, 36 + std::fabs(i - 2.0) * 4},
+              {x + 4, 36 + std::fabs(i - 2.0) * 4},
               {x, 48 + std::fabs(i - 2.0) * 4}});
     Part(cr, kSteel);
   }
@@ -211,8 +210,16 @@ void Key(cairo_t* cr, Look& look) {
   cairo_save(cr);
   cairo_translate(cr, 50, 50);
   cairo_rotate(cr, -M_PI / 4);
-  Poly(cr, {{4, -5}, {44, -5}, {44, bit}, {36, bit}, {36, 5}, {30, 5},
-            {30, bit - 4}, {22, bit - 4}, {22, 5}, {4, 5}});
+  Poly(cr, {{4, -5},
+            {44, -5},
+            {44, bit},
+            {36, bit},
+            {36, 5},
+            {30, 5},
+            {30, bit - 4},
+            {22, bit - 4},
+            {22, 5},
+            {4, 5}});
   Part(cr, metal);
   if (bow == 0) {
     Circle(cr, -18, 0, 22);
@@ -253,8 +260,14 @@ void Ration(cairo_t* cr, Look& look) {
   cairo_save(cr);
   cairo_translate(cr, 50, 52);
   cairo_rotate(cr, -0.35);
-  Poly(cr, {{-42, -16}, {-36, -20}, {36, -20}, {42, -16}, {42, 16}, {36, 20},
-            {-36, 20}, {-42, 16}});
+  Poly(cr, {{-42, -16},
+            {-36, -20},
+            {36, -20},
+            {42, -16},
+            {42, 16},
+            {36, 20},
+            {-36, 20},
+            {-42, 16}});
   Part(cr, wrap);
   RoundRect(cr, -18, -20, 36, 40, 1);
   Lit(cr, look.accent);
@@ -282,7 +295,6 @@ void Drink(cairo_t* cr, Look& look) {
   Circle(cr, 50, 57, 7);
   Fill(cr, kWhite);
 }
-
 
 void Defibrillator(cairo_t* cr, Look& look) {
   Cable(cr, {{30, 46}, {20, 70}, {30, 84}}, kRubber);
@@ -472,7 +484,8 @@ void RemoteCharge(cairo_t* cr, Look& look) {
 
 void SeekerGrenade(cairo_t* cr, Look& look) {
   for (double side : {-1.0, 1.0}) {
-    Poly(cr, {{50 + side * 20, 40}, {50 + side * 42, 24}, {50 + side * 36, 56}});
+    Poly(cr,
+         {{50 + side * 20, 40}, {50 + side * 42, 24}, {50 + side * 36, 56}});
     Part(cr, kSteel);
   }
   Ellipse(cr, 50, 54, 24, 30);

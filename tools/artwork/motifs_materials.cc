@@ -236,7 +236,8 @@ void Ingots(cairo_t* cr, Look& look) {
   auto ingot = [&](double x, double y, Rgb color) {
     Poly(cr, {{x, y + 22}, {x + 8, y}, {x + 40, y}, {x + 48, y + 22}});
     Part(cr, color);
-    Poly(cr, {{x + 10, y + 4}, {x + 38, y + 4}, {x + 40, y + 8}, {x + 8, y + 8}});
+    Poly(cr,
+         {{x + 10, y + 4}, {x + 38, y + 4}, {x + 40, y + 8}, {x + 8, y + 8}});
     Fill(cr, kWhite, 0.45);
   };
   ingot(6, 66, metal);

@@ -125,8 +125,16 @@ void Coin(cairo_t* cr, Look& look) {
   Part(cr, kGold);
   Circle(cr, 50, 50, 27);
   Stroke(cr, Darker(kGold, 0.3), 2.5);
-  Poly(cr, {{50, 32}, {55, 45}, {68, 45}, {58, 53}, {62, 66}, {50, 58},
-            {38, 66}, {42, 53}, {32, 45}, {45, 45}});
+  Poly(cr, {{50, 32},
+            {55, 45},
+            {68, 45},
+            {58, 53},
+            {62, 66},
+            {50, 58},
+            {38, 66},
+            {42, 53},
+            {32, 45},
+            {45, 45}});
   Lit(cr, look.accent);
 }
 
@@ -250,8 +258,8 @@ void Acorns(cairo_t* cr, Look& look) {
 void SpiderSilk(cairo_t* cr, Look& look) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4;
-    Line(cr, {50, 50}, {50 + 42 * std::cos(a), 50 + 42 * std::sin(a)},
-         kWhite, 1.8);
+    Line(cr, {50, 50}, {50 + 42 * std::cos(a), 50 + 42 * std::sin(a)}, kWhite,
+         1.8);
   }
   for (int r = 1; r <= 3; ++r) {
     cairo_new_sub_path(cr);

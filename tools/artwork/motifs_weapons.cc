@@ -8,11 +8,14 @@
 namespace artwork {
 namespace {
 
-constexpr Rgb kPolymer = Hex(0x3b3f46);
+// Lighter than the shared metals: a weapon is only 16 px high in the list, and
+// dark parts would melt into the page's dark background.
+constexpr Rgb kPolymer = Hex(0x565c66);
+constexpr Rgb kReceiver = Hex(0x737c87);
+constexpr Rgb kWeaponDark = Hex(0x474d56);
 
 Rgb Furniture(Look& look) {
-  constexpr Rgb kChoices[] = {kPolymer, Hex(0xb39a6b), Hex(0x6d7552),
-                              kWood};
+  constexpr Rgb kChoices[] = {kPolymer, Hex(0xb39a6b), Hex(0x6d7552), kWood};
   return kChoices[look.variant.Pick(4)];
 }
 
@@ -25,17 +28,17 @@ void Muzzle(cairo_t* cr, Look& look, double x, double y, double h) {
   switch (look.variant.Pick(3)) {
     case 0:  // brake with ports
       RoundRect(cr, x, y - h * 0.75, 14, h * 1.5, 2);
-      Part(cr, kGunmetal);
+      Part(cr, kReceiver);
       Line(cr, {x + 5, y - h * 0.5}, {x + 5, y + h * 0.5}, kInk, 2);
       Line(cr, {x + 9, y - h * 0.5}, {x + 9, y + h * 0.5}, kInk, 2);
       break;
     case 1:  // flash hider
       RoundRect(cr, x, y - h * 0.6, 10, h * 1.2, 1.5);
-      Part(cr, kDarkMetal);
+      Part(cr, kWeaponDark);
       break;
     default:  // suppressor
       RoundRect(cr, x, y - h * 0.95, 22, h * 1.9, 3);
-      Part(cr, kDarkMetal);
+      Part(cr, kWeaponDark);
       break;
   }
 }
@@ -44,15 +47,15 @@ void Optic(cairo_t* cr, Look& look, double x, double y, double w) {
   if (look.variant.Chance(0.5)) {
     // Tube scope.
     RoundRect(cr, x + w * 0.3, y - 2, w * 0.4, 6, 1);
-    Part(cr, kDarkMetal);
+    Part(cr, kWeaponDark);
     RoundRect(cr, x, y - 12, w, 11, 4);
-    Part(cr, kGunmetal);
+    Part(cr, kReceiver);
     RoundRect(cr, x + w - 6, y - 13, 6, 13, 2);
     Lit(cr, look.accent);
   } else {
     // Red-dot sight.
     RoundRect(cr, x + w * 0.25, y - 13, w * 0.5, 13, 3);
-    Part(cr, kDarkMetal);
+    Part(cr, kWeaponDark);
     Circle(cr, x + w * 0.5, y - 6.5, 3);
     Fill(cr, look.accent);
   }
@@ -79,12 +82,16 @@ void Pistol(cairo_t* cr, Look& look) {
   const Rgb frame = look.variant.Chance(0.5) ? kPolymer : Hex(0x7a6a52);
   Poly(cr, {{50, 50}, {88, 50}, {80, 92}, {44, 92}, {40, 86}});
   Part(cr, frame);
-  Poly(cr, {{44, 44}, {slide_end - 12, 44}, {slide_end - 12, 56},
-            {96, 56}, {90, 50}, {44, 50}});
+  Poly(cr, {{44, 44},
+            {slide_end - 12, 44},
+            {slide_end - 12, 56},
+            {96, 56},
+            {90, 50},
+            {44, 50}});
   Part(cr, frame);
   TriggerGuard(cr, 90, 56);
   RoundRect(cr, 40, 22, slide_end - 40, 23, 3);
-  Part(cr, look.variant.Chance(0.5) ? kSteel : kGunmetal);
+  Part(cr, look.variant.Chance(0.5) ? kSteel : kReceiver);
   for (int i = 0; i < 4; ++i) {
     const double x = 50 + i * 6;
     Line(cr, {x, 27}, {x, 40}, kInk, 1.6);
@@ -92,11 +99,11 @@ void Pistol(cairo_t* cr, Look& look) {
   switch (look.variant.Pick(3)) {
     case 0:  // compensator
       RoundRect(cr, slide_end, 26, 14, 16, 2);
-      Part(cr, kDarkMetal);
+      Part(cr, kWeaponDark);
       break;
     case 1:  // suppressor
       RoundRect(cr, slide_end, 24, 30, 20, 4);
-      Part(cr, kDarkMetal);
+      Part(cr, kWeaponDark);
       break;
     default:
       break;
@@ -125,7 +132,7 @@ void AssaultRifle(cairo_t* cr, Look& look) {
   TriggerGuard(cr, 78, 56);
   // Receiver and handguard.
   RoundRect(cr, 44, 34, 80, 22, 3);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   RoundRect(cr, 120, 36, 44, 17, 3);
   Part(cr, furniture);
   for (int i = 0; i < 4; ++i) {
@@ -144,13 +151,13 @@ void BattleRifle(cairo_t* cr, Look& look) {
   Part(cr, furniture);
   // Straight box magazine.
   Poly(cr, {{98, 52}, {116, 52}, {118, 84}, {100, 84}});
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   RoundRect(cr, 97, 80, 23, 7, 2);
   Lit(cr, look.accent);
   Grip(cr, furniture, 64, 54, 24);
   TriggerGuard(cr, 78, 56);
   RoundRect(cr, 50, 36, 76, 20, 3);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Long fore-end.
   Poly(cr, {{124, 38}, {170, 40}, {170, 52}, {124, 56}});
   Part(cr, furniture);
@@ -175,10 +182,10 @@ void Smg(cairo_t* cr, Look& look) {
   cairo_line_to(cr, 22, 40);
   cairo_line_to(cr, 18, 62);
   cairo_line_to(cr, 52, 52);
-  Stroke(cr, kGunmetal, 3.5);
+  Stroke(cr, kReceiver, 3.5);
   // Long straight magazine ahead of the grip.
   Poly(cr, {{104, 52}, {118, 52}, {120, 94}, {106, 94}});
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   RoundRect(cr, 104, 90, 18, 6, 2);
   Lit(cr, look.accent);
   Grip(cr, furniture, 74, 52, 26);
@@ -198,12 +205,12 @@ void Shotgun(cairo_t* cr, Look& look) {
   Grip(cr, furniture, 62, 52, 20);
   TriggerGuard(cr, 72, 54);
   RoundRect(cr, 48, 34, 54, 20, 3);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Barrel over the tube magazine.
   RoundRect(cr, 100, 35, 92, 8, 2);
   Part(cr, kSteel);
   RoundRect(cr, 100, 44, 82, 8, 2);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Pump.
   const double pump = 112 + look.variant.Range(0, 14);
   RoundRect(cr, pump, 40, 36, 16, 4);
@@ -223,12 +230,12 @@ void HandCannon(cairo_t* cr, Look& look) {
   TriggerGuard(cr, 76, 58);
   // Frame.
   Poly(cr, {{48, 32}, {104, 32}, {104, 60}, {82, 60}, {74, 52}, {46, 52}});
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Heavy barrel with a rib.
   RoundRect(cr, 102, 30, 84, 18, 3);
   Part(cr, kSteel);
   RoundRect(cr, 102, 26, 84, 6, 2);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Cylinder.
   RoundRect(cr, 74, 30, 34, 28, 6);
   Part(cr, kSteel);
@@ -236,7 +243,7 @@ void HandCannon(cairo_t* cr, Look& look) {
   Line(cr, {97, 34}, {97, 54}, kInk, 2);
   // Hammer.
   Poly(cr, {{44, 32}, {50, 22}, {56, 24}, {54, 32}});
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   StripeOn(cr, look, 116, 36, 56, 5);
   Circle(cr, 180, 24, 2.5);
   Fill(cr, look.accent);
@@ -249,8 +256,8 @@ void Lmg(cairo_t* cr, Look& look) {
   // Bipod legs.
   Line(cr, {148, 50}, {136, 94}, kInk, 7);
   Line(cr, {148, 50}, {160, 94}, kInk, 7);
-  Line(cr, {148, 50}, {136, 94}, kGunmetal, 3);
-  Line(cr, {148, 50}, {160, 94}, kGunmetal, 3);
+  Line(cr, {148, 50}, {136, 94}, kReceiver, 3);
+  Line(cr, {148, 50}, {160, 94}, kReceiver, 3);
   // Box magazine.
   RoundRect(cr, 84, 50, 34, 34, 4);
   Part(cr, Hex(0x6d7552));
@@ -259,7 +266,7 @@ void Lmg(cairo_t* cr, Look& look) {
   Grip(cr, furniture, 58, 54, 24);
   TriggerGuard(cr, 70, 56);
   RoundRect(cr, 40, 28, 90, 28, 4);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   // Carry handle.
   cairo_move_to(cr, 82, 28);
   cairo_curve_to(cr, 86, 14, 110, 14, 114, 28);
@@ -269,7 +276,7 @@ void Lmg(cairo_t* cr, Look& look) {
   Stroke(cr, kSteel, 3);
   // Perforated barrel shroud.
   RoundRect(cr, 128, 33, 44, 16, 3);
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   for (int i = 0; i < 4; ++i) {
     Circle(cr, 135 + i * 10, 41, 2.5);
     Fill(cr, kInk);
@@ -288,7 +295,7 @@ void Sniper(cairo_t* cr, Look& look) {
   Grip(cr, furniture, 54, 54, 22);
   TriggerGuard(cr, 66, 56);
   RoundRect(cr, 44, 42, 62, 14, 3);
-  Part(cr, kGunmetal);
+  Part(cr, kReceiver);
   Poly(cr, {{104, 44}, {142, 44}, {142, 54}, {104, 58}});
   Part(cr, furniture);
   // Bolt handle.
@@ -299,14 +306,20 @@ void Sniper(cairo_t* cr, Look& look) {
   RoundRect(cr, 140, 45.5, 48, 5, 1.5);
   Part(cr, kSteel);
   RoundRect(cr, 186, 44, 10, 8, 1.5);
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   // Big scope.
   RoundRect(cr, 70, 34, 8, 8, 1);
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   RoundRect(cr, 92, 34, 8, 8, 1);
-  Part(cr, kDarkMetal);
-  Poly(cr, {{52, 24}, {60, 20}, {110, 20}, {122, 16}, {122, 38}, {110, 34},
-            {60, 34}, {52, 32}});
+  Part(cr, kWeaponDark);
+  Poly(cr, {{52, 24},
+            {60, 20},
+            {110, 20},
+            {122, 16},
+            {122, 38},
+            {110, 34},
+            {60, 34},
+            {52, 32}});
   Part(cr, kPolymer);
   RoundRect(cr, 118, 16, 6, 22, 2);
   Lit(cr, look.accent);
@@ -333,7 +346,7 @@ void Launcher(cairo_t* cr, Look& look) {
   Part(cr, look.accent);
   // Sight.
   RoundRect(cr, 82, 18, 26, 14, 2);
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   Circle(cr, 95, 25, 3);
   Fill(cr, kGlass);
 }
@@ -361,7 +374,7 @@ void EnergyWeapon(cairo_t* cr, Look& look) {
     Lit(cr, look.accent);
   }
   RoundRect(cr, 30, 40, 56, 8, 4);
-  Part(cr, kDarkMetal);
+  Part(cr, kWeaponDark);
   Circle(cr, 186, 45, 4);
   Lit(cr, Lighter(look.accent, 0.5));
 }

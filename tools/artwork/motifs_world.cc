@@ -15,8 +15,7 @@ Rgb Casing(Look& look) {
   return kChoices[look.variant.Pick(5)];
 }
 
-void Screen(cairo_t* cr, double x, double y, double w, double h,
-            Rgb accent) {
+void Screen(cairo_t* cr, double x, double y, double w, double h, Rgb accent) {
   RoundRect(cr, x, y, w, h, 2);
   Lit(cr, kScreen);
   Line(cr, {x + w * 0.15, y + h * 0.3}, {x + w * 0.6, y + h * 0.3}, accent,
@@ -225,8 +224,14 @@ void CeilingFan(cairo_t* cr, Look& look) {
 }
 
 void CoffeeMaker(cairo_t* cr, Look& look) {
-  Poly(cr, {{18, 10}, {80, 10}, {80, 24}, {70, 24}, {70, 80}, {82, 80},
-            {82, 90}, {18, 90}});
+  Poly(cr, {{18, 10},
+            {80, 10},
+            {80, 24},
+            {70, 24},
+            {70, 80},
+            {82, 80},
+            {82, 90},
+            {18, 90}});
   Part(cr, Casing(look));
   cairo_move_to(cr, 30, 46);
   cairo_line_to(cr, 62, 46);
@@ -564,8 +569,18 @@ void Printer(cairo_t* cr, Look& look) {
 }
 
 void Jacket(cairo_t* cr, Look& look, Rgb cloth, bool fur) {
-  Poly(cr, {{34, 12}, {66, 12}, {90, 30}, {92, 78}, {78, 78}, {76, 46},
-            {74, 90}, {26, 90}, {24, 46}, {22, 78}, {8, 78}, {10, 30}});
+  Poly(cr, {{34, 12},
+            {66, 12},
+            {90, 30},
+            {92, 78},
+            {78, 78},
+            {76, 46},
+            {74, 90},
+            {26, 90},
+            {24, 46},
+            {22, 78},
+            {8, 78},
+            {10, 30}});
   Part(cr, cloth);
   Line(cr, {50, 18}, {50, 90}, kInk, 2.5);
   if (fur) {
@@ -836,8 +851,8 @@ void WaffleIron(cairo_t* cr, Look& look) {
   Circle(cr, 44, 50, 26);
   Part(cr, Hex(0xd9a05a));
   for (int i = -2; i <= 2; ++i) {
-    Line(cr, {44 + i * 9.0, 26}, {44 + i * 9.0, 74}, Darker(Hex(0xd9a05a), 0.35),
-         2.5);
+    Line(cr, {44 + i * 9.0, 26}, {44 + i * 9.0, 74},
+         Darker(Hex(0xd9a05a), 0.35), 2.5);
     Line(cr, {20, 50 + i * 9.0}, {68, 50 + i * 9.0},
          Darker(Hex(0xd9a05a), 0.35), 2.5);
   }
@@ -995,7 +1010,8 @@ void Calipers(cairo_t* cr, Look& look) {
   RoundRect(cr, 8, 28, 84, 12, 2);
   Part(cr, kSteel);
   for (int i = 0; i < 12; ++i) {
-    Line(cr, {30 + i * 5.0, 28}, {30 + i * 5.0, i % 2 ? 32.0 : 35.0}, kInk, 1.2);
+    Line(cr, {30 + i * 5.0, 28}, {30 + i * 5.0, i % 2 ? 32.0 : 35.0}, kInk,
+         1.2);
   }
   Poly(cr, {{8, 28}, {22, 28}, {22, 86}, {14, 80}, {8, 40}});
   Part(cr, kSteel);
@@ -1104,8 +1120,8 @@ void SolarCell(cairo_t* cr, Look& look) {
   Poly(cr, {{20, 20}, {90, 20}, {80, 80}, {10, 80}});
   Part(cr, Hex(0x2b4f8c));
   for (int i = 1; i < 4; ++i) {
-    Line(cr, {20 - i * 2.5 + i * 17.5, 20}, {10 + i * 17.5, 80},
-         Hex(0x7ea6e0), 1.6);
+    Line(cr, {20 - i * 2.5 + i * 17.5, 20}, {10 + i * 17.5, 80}, Hex(0x7ea6e0),
+         1.6);
     Line(cr, {18.3 - 0 + 0 * i, 20 + i * 15.0}, {90 - i * 2.5, 20 + i * 15.0},
          Hex(0x7ea6e0), 1.6);
   }

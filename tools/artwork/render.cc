@@ -11,13 +11,14 @@ namespace {
 // Earlier families win: gear before materials keeps "Shield Battery" a
 // shield cell and not a plain battery.
 std::array<std::span<const MotifRule>, 6> Families() {
-  return {WeaponMotifs(), GearMotifs(), DraskMotifs(), MaterialMotifs(),
-          NatureMotifs(), WorldMotifs()};
+  return {WeaponMotifs(),   GearMotifs(),   DraskMotifs(),
+          MaterialMotifs(), NatureMotifs(), WorldMotifs()};
 }
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
