@@ -369,6 +369,22 @@ void GunParts(cairo_t* cr, Look& look) {
   Part(cr, kDarkMetal);
   RoundRect(cr, 8, 62, 84, 7, 2);
   Lit(cr, look.accent);
+  switch (look.variant.Pick(3)) {
+    case 0:  // a magazine
+      RoundRect(cr, 56, 70, 30, 14, 3);
+      Part(cr, kGunmetal);
+      break;
+    case 1:  // a handful of pins
+      for (int i = 0; i < 3; ++i) {
+        Line(cr, {30 + i * 12.0, 80}, {38 + i * 12.0, 74}, kSteel, 3);
+      }
+      break;
+    default:  // a trigger
+      cairo_move_to(cr, 40, 84);
+      cairo_curve_to(cr, 42, 72, 54, 72, 56, 80);
+      Stroke(cr, kBrass, 4);
+      break;
+  }
 }
 
 void Toolkit(cairo_t* cr, Look& look) {
