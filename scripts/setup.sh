@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) needs.
+# Installs the Debian packages that building needs; with "demo" also what the
+# demo on a virtual display needs, with "test" also what the tests need.
 # Only missing packages are installed, so on a ready machine this does nothing.
 set -euo pipefail
 
@@ -7,13 +8,18 @@ build_packages=(
   build-essential cmake pkg-config clang
   libwebkit2gtk-4.1-dev libx11-dev libbrotli-dev libpng-dev libcairo2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core x11-utils
 )
-test_packages=(xvfb openbox xdotool x11-utils imagemagick chromium)
+demo_packages=(xvfb openbox xdotool x11-utils imagemagick)
+test_packages=("${demo_packages[@]}" chromium fonts-liberation)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-}" == "test" ]]; then
-  wanted+=("${test_packages[@]}")
-  command -v node >/dev/null && command -v npm >/dev/null || wanted+=(nodejs npm)
+case "${1:-}" in
+  demo) wanted+=("${demo_packages[@]}") ;;
+  test) wanted+=("${test_packages[@]}") ;;
+esac
+if [[ -n "${1:-}" ]] && ! { command -v node && command -v npm; } >/dev/null; then
+  wanted+=(nodejs npm)
 fi
 
 missing=()

@@ -284,7 +284,7 @@ GtkShell::GtkShell(const ApplicationSettings& settings,
   g_free(cache);
   context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
-  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   webkit_web_context_register_uri_scheme(
       context_, kScheme, AnswerSchemeRequest,
       const_cast<PackedFileSet*>(&files_), nullptr);
