@@ -78,6 +78,16 @@ test("icon gestures: a short click expands, a hold drags, leaving early cancels,
       assert.equal(await face(page), gesture.face, gesture.name);
       assert.deepEqual(await commandsSinceStart(page), gesture.commands, gesture.name);
     }
+
+    await page.evaluate(() => {
+      collapse();
+      window.__bridge.calls.length = 0;
+    });
+    await page.focus("#icon");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Space");
+    assert.equal(await face(page), "collapsed", "the icon ignores the keyboard");
+    assert.deepEqual(await commandsSinceStart(page), []);
   });
 });
 
