@@ -59,9 +59,17 @@ test("before the catalogue arrives the statistics line reads Načítám... and t
   }
 });
 
-test("the document carries its fixed Czech texts and structure", async () => {
+const scriptIds = [
+  "list", "search", "stats", "close-btn", "icon", "panel", "collapse-btn", "list-view", "detail-view", "back-btn",
+  "detail-name", "detail-category", "detail-rarity", "detail-desc", "detail-tag", "detail-usage", "detail-decompose",
+  "detail-obtain", "detail-tip", "detail-icon-img", "usage-list", "decompose-list", "obtain-list", "tip-text",
+];
+
+test("the document carries its fixed Czech texts and structure, and every id the script uses once", async () => {
   const { page, context } = await loadPage(browser);
   try {
+    const idCounts = await page.evaluate((wanted) => wanted.map((id) => document.querySelectorAll("#" + id).length), scriptIds);
+    assert.deepEqual(idCounts, scriptIds.map(() => 1));
     const facts = await page.evaluate(() => {
       const text = (selector) => document.querySelector(selector).textContent;
       const attr = (selector, name) => document.querySelector(selector).getAttribute(name);
@@ -121,21 +129,6 @@ test("the document carries its fixed Czech texts and structure", async () => {
       lastInBody: '<script src="renderer.js"></script>',
       script: [["renderer.js", "", false, false]],
     });
-  } finally {
-    await context.close();
-  }
-});
-
-test("every id the script looks up exists exactly once", async () => {
-  const ids = [
-    "list", "search", "stats", "close-btn", "icon", "panel", "collapse-btn", "list-view", "detail-view", "back-btn",
-    "detail-name", "detail-category", "detail-rarity", "detail-desc", "detail-tag", "detail-usage", "detail-decompose",
-    "detail-obtain", "detail-tip", "detail-icon-img", "usage-list", "decompose-list", "obtain-list", "tip-text",
-  ];
-  const { page, context } = await loadPage(browser);
-  try {
-    const counts = await page.evaluate((wanted) => wanted.map((id) => document.querySelectorAll("#" + id).length), ids);
-    assert.deepEqual(counts, ids.map(() => 1));
   } finally {
     await context.close();
   }
