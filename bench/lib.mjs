@@ -1,0 +1,110 @@
+// Shared by the Node benchmarks: where the built pieces are, statistics, and
+// the memory of a process with everything it started.
+import { readFileSync, readdirSync, existsSync } from "node:fs";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..");
+export const buildDir = process.env.KRELVANE_BENCH_BUILD ?? join(root, "build-bench");
+export const probePath = join(buildDir, "bench", "krelvane-x-probe");
+export const bareWebViewPath = join(buildDir, "bench", "krelvane-bare-webview");
+// The harness reads this when it is loaded: set it first, then import it.
+process.env.KRELVANE_PROGRAM ??= join(buildDir, "shell", "krelvane-loot-helper");
+export const programPath = process.env.KRELVANE_PROGRAM;
+export const harness = () => import("../tests/e2e/x11.mjs");
+
+export function requireBuilt(...paths) {
+  const missing = paths.filter((path) => !existsSync(path));
+  if (missing.length === 0) return;
+  console.error(`missing ${missing.join(", ")}: build with`);
+  console.error("  BUILD_DIR=build-bench scripts/build.sh -DKRELVANE_BENCH=ON");
+  process.exit(1);
+}
+
+export const median = (values) => {
+  const sorted = values.filter((v) => v !== null && v !== undefined).sort((a, b) => a - b);
+  if (sorted.length === 0) return null;
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+export const percentile = (values, share) => {
+  const sorted = values.filter((v) => v !== null).sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] : null;
+};
+
+export const fixed = (value, digits = 1) => (value === null ? "-" : value.toFixed(digits));
+
+// State letter and parent of a process, or null once it is gone.
+function status(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const [state, parent] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { state, parent: Number(parent) };
+  } catch {
+    return null;
+  }
+}
+
+// `pid` and all its descendants still running.
+export function processTree(pid) {
+  const children = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    const parent = status(entry)?.parent;
+    if (parent !== undefined) children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+  }
+  const tree = [];
+  for (const queue = [pid]; queue.length; ) {
+    const next = queue.shift();
+    tree.push(next);
+    queue.push(...(children.get(next) ?? []));
+  }
+  return tree;
+}
+
+// Proportional set size in MB of each process, by its short name.
+export function pss(pids) {
+  const byName = {};
+  let total = 0;
+  for (const pid of pids) {
+    try {
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+      const mb = Number(/^Pss:\s+(\d+) kB/m.exec(rollup)[1]) / 1024;
+      const name = readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+      byName[name] = (byName[name] ?? 0) + mb;
+      total += mb;
+    } catch {
+      // gone in the meantime
+    }
+  }
+  return { total, byName };
+}
+
+const alive = (pid) => ![undefined, "Z"].includes(status(pid)?.state);
+
+// WebKit's helpers outlive the program by a second or two; a next run
+// must not share the machine with them.
+export async function waitGone(pids, timeoutMs = 10000) {
+  const end = Date.now() + timeoutMs;
+  while (pids.some(alive)) {
+    if (Date.now() > end) {
+      for (const pid of pids.filter(alive)) process.kill(pid, "SIGKILL");
+      return;
+    }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// The harness picks a display number that looked free; another run may have
+// picked it at the same moment, and then our Xvfb exits at once while the
+// other's answers in its place. Try again until our own server stays up.
+export async function startDisplay(Display, options) {
+  for (let attempt = 0; ; attempt++) {
+    const display = await Display.start(options);
+    await new Promise((r) => setTimeout(r, 300));
+    if (display.xvfb.exitCode === null && display.xvfb.signalCode === null) return display;
+    await display.stop();
+    if (attempt === 5) throw new Error("could not start an X server of our own");
+  }
+}

@@ -1,0 +1,107 @@
+// Start-up cost of the program beside its floor, a bare WebKitGTK window
+// with default settings and a one-line page, started alternately in the same
+// X server (no window manager, so nothing else decides when a window maps):
+// time from exec to the window mapped and painted all over with more than
+// one colour (seen by krelvane-x-probe through Damage events), and the PSS
+// of the process and all it started, taken 2 s after exec (or at the paint,
+// if later).
+// Run: node bench/startup.mjs [--runs N] [--env NAME=VALUE]...
+//   --env sets a variable for the program only (not the floor): for trying
+//   WebKit and JavaScriptCore switches without a rebuild.
+import { spawn } from "node:child_process";
+import { createInterface } from "node:readline";
+import { parseArgs } from "node:util";
+import {
+  bareWebViewPath, fixed, harness, median, probePath, processTree, programPath, pss, requireBuilt, startDisplay,
+  waitGone,
+} from "./lib.mjs";
+
+const PAINT_RATIO_TARGET = 1.15;
+const PSS_TARGET_MB = 150;
+const PSS_AFTER_MS = 2000;
+
+const { values: options } = parseArgs({
+  options: { runs: { type: "string", default: "7" }, env: { type: "string", multiple: true, default: [] } },
+});
+const runs = Number(options.runs);
+const programEnv = Object.fromEntries(options.env.map((pair) => {
+  const at = pair.indexOf("=");
+  return [pair.slice(0, at), pair.slice(at + 1)];
+}));
+
+requireBuilt(probePath, bareWebViewPath, programPath);
+const { Display } = await harness();
+
+// One start of `path`: the probe's times and the memory at the end of its watch.
+async function measure(display, path, env) {
+  const probe = spawn(probePath, ["startup", String(PSS_AFTER_MS), path], {
+    env: display.env(env),
+    stdio: ["pipe", "pipe", "pipe"],
+  });
+  let stderr = "";
+  probe.stderr.on("data", (b) => (stderr += b));
+  const exited = new Promise((resolve) => probe.on("exit", resolve));
+  const [line] = await createInterface({ input: probe.stdout })[Symbol.asyncIterator]().next().then((r) => [r.value]);
+  if (!line) throw new Error(`the probe gave no result for ${path}: ${stderr}`);
+  const result = JSON.parse(line);
+  const tree = processTree(result.pid);
+  const memory = pss(tree);
+  probe.stdin.end();
+  await exited;
+  await waitGone(tree);
+  return { ...result, processes: tree.length, pss: memory.total, byName: memory.byName };
+}
+
+const subjects = [
+  { name: "program", path: programPath, env: programEnv },
+  { name: "floor", path: bareWebViewPath, env: {} },
+];
+const display = await startDisplay(Display, { windowManager: false });
+const results = { program: [], floor: [] };
+try {
+  for (const subject of subjects) await measure(display, subject.path, subject.env); // warm the disk cache
+  console.log("run  subject   mapped ms  painted ms  settled ms  procs  PSS MB");
+  for (let run = 1; run <= runs; run++) {
+    // Alternate who goes first, so that a drift in the machine's load hits both.
+    for (const subject of run % 2 ? subjects : [...subjects].reverse()) {
+      const r = await measure(display, subject.path, subject.env);
+      results[subject.name].push(r);
+      console.log(
+        `${String(run).padStart(3)}  ${subject.name.padEnd(8)}` +
+          `${fixed(r.mapped_ms).padStart(10)}${fixed(r.painted_ms).padStart(12)}${fixed(r.settled_ms).padStart(12)}` +
+          `${String(r.processes).padStart(7)}${fixed(r.pss).padStart(8)}`,
+      );
+    }
+  }
+} finally {
+  await display.stop();
+}
+
+const summary = (list) => ({
+  mapped: median(list.map((r) => r.mapped_ms)),
+  painted: median(list.map((r) => r.painted_ms)),
+  settled: median(list.map((r) => r.settled_ms)),
+  pss: median(list.map((r) => r.pss)),
+  byName: Object.fromEntries(
+    Object.keys(list[0].byName).map((name) => [name, median(list.map((r) => r.byName[name] ?? 0))])),
+});
+const program = summary(results.program);
+const floor = summary(results.floor);
+console.log(`\nmedians of ${runs} runs${Object.keys(programEnv).length ? `, program with ${options.env.join(" ")}` : ""}`);
+console.log("subject   mapped ms  painted ms  settled ms  PSS MB  (by process)");
+for (const [name, s] of [["program", program], ["floor", floor]]) {
+  const parts = Object.entries(s.byName).map(([process, mb]) => `${process} ${fixed(mb)}`).join(", ");
+  console.log(
+    `${name.padEnd(8)}${fixed(s.mapped).padStart(10)}${fixed(s.painted).padStart(12)}${fixed(s.settled).padStart(12)}` +
+      `${fixed(s.pss).padStart(8)}  (${parts})`,
+  );
+}
+const paintRatio = program.painted / floor.painted;
+console.log(
+  `painted: program/floor = ${fixed(paintRatio, 3)} (target <= ${PAINT_RATIO_TARGET}): ` +
+    (paintRatio <= PAINT_RATIO_TARGET ? "met" : "MISSED"),
+);
+console.log(
+  `PSS: program ${fixed(program.pss)} MB (target <= ${PSS_TARGET_MB}): ${program.pss <= PSS_TARGET_MB ? "met" : "MISSED"}; ` +
+    `program/floor = ${fixed(program.pss / floor.pss, 3)}`,
+);
