@@ -23,47 +23,50 @@ const median = (values) => {
 const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * share))];
 const ms = (value) => value.toFixed(3).padStart(8) + " ms";
 
-// Runs inside the page: times each step, forcing layout of the list afterwards.
-function measureInPage({ rounds }) {
+// Runs inside the page: plays `rounds` rounds of one kind of step and returns
+// the wall time of every step, each including the forced layout of the list.
+function playSteps({ kind, rounds }) {
   const list = document.getElementById("list");
   const search = document.getElementById("search");
   const filters = [...document.querySelectorAll(".filter-btn")];
   const settle = () => list.lastElementChild.getBoundingClientRect().height;
-  const time = (step) => {
-    const start = performance.now();
-    step();
-    settle();
-    return performance.now() - start;
-  };
   const type = (text) => {
     search.value = text;
     search.dispatchEvent(new Event("input"));
   };
-
   // A user typing a word and deleting it again: every prefix is one keystroke.
   const word = "drask core";
-  const keystrokes = [...word].map((_, index) => word.slice(0, index + 1));
-  const typing = [...keystrokes, ...keystrokes.slice(0, -1).reverse(), ""];
+  const prefixes = [...word].map((_, index) => word.slice(0, index + 1));
+  const typing = [...prefixes, ...prefixes.slice(0, -1).reverse(), ""];
+  // The floor for any rebuild of this list: the same number of bare rows.
+  const bareRows = () => {
+    list.replaceChildren();
+    for (const item of items) {
+      const row = document.createElement("li");
+      row.textContent = item.name;
+      list.appendChild(row);
+    }
+  };
+  const steps = {
+    keystroke: typing.map((text) => () => type(text)),
+    fullList: [() => type("")],
+    filter: [...filters.slice(1), filters[0]].map((button) => () => button.click()),
+    baseline: [bareRows],
+  }[kind];
 
-  const results = { keystroke: [], fullList: [], filter: [], baseline: [] };
+  if (kind === "baseline") bareRows();
+  else type("");
+  const times = [];
   for (let round = 0; round < rounds; round++) {
-    for (const text of typing) results.keystroke.push(time(() => type(text)));
-    results.fullList.push(time(() => type("")));
-    for (const button of [...filters.slice(1), filters[0]]) results.filter.push(time(() => button.click()));
-    // The floor for any rebuild of this list: the same number of bare rows.
-    results.baseline.push(
-      time(() => {
-        list.replaceChildren();
-        for (const item of items) {
-          const row = document.createElement("li");
-          row.textContent = item.name;
-          list.appendChild(row);
-        }
-      }),
-    );
-    render();
+    for (const step of steps) {
+      const start = performance.now();
+      step();
+      settle();
+      times.push(performance.now() - start);
+    }
   }
-  return { ...results, rows: items.length };
+  render();
+  return times;
 }
 
 // Installed before the page loads: notes when the list first shows the catalogue
@@ -92,8 +95,25 @@ try {
   await page.waitForFunction(() => document.getElementById("stats").textContent.startsWith("Zobrazeno"));
   await page.click("#icon");
   await page.waitForSelector("#panel:not(.hidden)");
-  await page.evaluate(measureInPage, { rounds: 3 });
-  const results = await page.evaluate(measureInPage, { rounds: ROUNDS });
+  // Thread time of the page's main thread leaves out the time the machine gave
+  // to other processes, which wall time on a busy machine does not.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable", { timeDomain: "threadTicks" });
+  const cpuSeconds = async () => {
+    const { metrics } = await cdp.send("Performance.getMetrics");
+    return Object.fromEntries(metrics.map((metric) => [metric.name, metric.value]));
+  };
+  const kinds = ["keystroke", "fullList", "filter", "baseline"];
+  for (const kind of kinds) await page.evaluate(playSteps, { kind, rounds: 3 });
+  const results = {};
+  for (const kind of kinds) {
+    const before = await cpuSeconds();
+    const wall = await page.evaluate(playSteps, { kind, rounds: ROUNDS });
+    const after = await cpuSeconds();
+    const perStep = (metric) => ((after[metric] - before[metric]) * 1000) / wall.length;
+    results[kind] = { wall, cpu: perStep("TaskDuration"), style: perStep("RecalcStyleDuration"), layout: perStep("LayoutDuration"), script: perStep("ScriptDuration") };
+  }
+  const rowCount = await page.evaluate(() => items.length);
 
   const startups = [];
   await page.addInitScript(watchFirstRender);
@@ -104,21 +124,23 @@ try {
   }
   await context.close();
 
-  const baseline = median(results.baseline);
-  const rows = [
-    ["keystroke render (typing and deleting)", results.keystroke],
-    ["full list render (231 rows)", results.fullList],
-    ["filter click", results.filter],
-    ["baseline: bare li rows", results.baseline],
-  ];
-  console.log(`Chromium ${browser.version()}, ${results.rows} records, ${ROUNDS} rounds, times include forced layout`);
-  console.log("step".padEnd(40) + "  median       p95        samples  x baseline");
-  for (const [name, values] of rows) {
-    console.log(`${name.padEnd(40)}${ms(median(values))} ${ms(percentile(values, 0.95))} ${String(values.length).padStart(8)}  ${(median(values) / baseline).toFixed(1)}x`);
+  const baseline = results.baseline;
+  const names = {
+    keystroke: "keystroke (typing and deleting)",
+    fullList: `full list, ${rowCount} rows`,
+    filter: "filter click",
+    baseline: `baseline: ${rowCount} bare li rows`,
+  };
+  console.log(`Chromium ${browser.version()}, ${rowCount} records, ${ROUNDS} rounds; every step includes the forced style and layout`);
+  console.log(`${"step".padEnd(34)}${"wall median".padStart(13)}${"wall p95".padStart(13)}${"cpu/step".padStart(13)}  (script / style / layout)  x baseline`);
+  for (const kind of kinds) {
+    const { wall, cpu, script, style, layout } = results[kind];
+    const split = `(${script.toFixed(2)} / ${style.toFixed(2)} / ${layout.toFixed(2)})`.padEnd(26);
+    console.log(`${names[kind].padEnd(34)}${ms(median(wall)).padStart(13)}${ms(percentile(wall, 0.95)).padStart(13)}${ms(cpu).padStart(13)}  ${split} ${(cpu / baseline.cpu).toFixed(1)}x cpu, ${(median(wall) / median(baseline.wall)).toFixed(1)}x wall`);
   }
-  console.log(`navigation to first full render: median ${ms(median(startups.map((s) => s.rendered)))}, next frames done ${ms(median(startups.map((s) => s.frame)))} (${NAVIGATIONS} loads)`);
-  const worst = Math.max(median(results.keystroke), median(results.fullList), median(results.filter));
-  console.log(`target: at most ${TARGET_MS} ms per render: ${worst <= TARGET_MS ? "met" : "NOT met"} (worst median ${worst.toFixed(3)} ms)`);
+  console.log(`navigation to first full render: median ${ms(median(startups.map((s) => s.rendered)))}; two frames later ${ms(median(startups.map((s) => s.frame)))} (${NAVIGATIONS} loads)`);
+  const worst = Math.max(...["keystroke", "fullList", "filter"].map((kind) => median(results[kind].wall)));
+  console.log(`target: at most ${TARGET_MS} ms per render (wall median): ${worst <= TARGET_MS ? "met" : "NOT met"}, worst ${worst.toFixed(3)} ms`);
 } finally {
   await browser.close();
 }
