@@ -62,7 +62,7 @@ function callNative(command) {
   if (invoke) fireAndForget(invoke(command));
 }
 
-function createElement(tagName, className, text) {
+function buildElement(tagName, className, text) {
   const element = document.createElement(tagName);
   if (className) element.className = className;
   if (text !== undefined) element.textContent = text;
@@ -92,28 +92,28 @@ function matches(item) {
 }
 
 function createItemRow(item) {
-  const row = createElement("li", "item rarity-" + item.rarity);
+  const row = buildElement("li", "item rarity-" + item.rarity);
   row.addEventListener("click", () => showDetail(item));
 
-  const frame = createElement("div", "item-icon");
+  const frame = buildElement("div", "item-icon");
   const picture = document.createElement("img");
   picture.addEventListener("error", hideBrokenPicture);
   picture.src = picturePath(item.name);
   picture.alt = item.name;
   frame.appendChild(picture);
 
-  const meta = createElement("div", "item-meta");
-  meta.append(createElement("span", "item-category", item.category), createElement("span", "item-desc", item.desc));
-  const left = createElement("div", "item-left");
-  left.append(createElement("div", "item-name", item.name), meta);
+  const meta = buildElement("div", "item-meta");
+  meta.append(buildElement("span", "item-category", item.category), buildElement("span", "item-desc", item.desc));
+  const left = buildElement("div", "item-left");
+  left.append(buildElement("div", "item-name", item.name), meta);
 
-  row.append(frame, left, createElement("span", "tag " + getTagClass(item.tag), item.tag));
+  row.append(frame, left, buildElement("span", "tag " + getTagClass(item.tag), item.tag));
   return row;
 }
 
 function createEmptyState() {
-  const empty = createElement("li", "empty-state");
-  empty.append(createElement("div", "icon", "\u{1F50D}"), createElement("div", "", "Žádné itemy nenalezeny"));
+  const empty = buildElement("li", "empty-state");
+  empty.append(buildElement("div", "icon", "\u{1F50D}"), buildElement("div", "", "Žádné itemy nenalezeny"));
   return empty;
 }
 
@@ -131,13 +131,13 @@ function render() {
 }
 
 function createDetailRow(label, value, valueClass) {
-  const row = createElement("div", "detail-row");
-  row.append(createElement("span", "label", label), createElement("span", valueClass ? "value " + valueClass : "value", value));
+  const row = buildElement("div", "detail-row");
+  row.append(buildElement("span", "label", label), buildElement("span", valueClass ? "value " + valueClass : "value", value));
   return row;
 }
 
 function fillList(listElement, texts) {
-  listElement.replaceChildren(...texts.map((text) => createElement("li", "", text)));
+  listElement.replaceChildren(...texts.map((text) => buildElement("li", "", text)));
 }
 
 function showListSection(section, listElement, texts) {
@@ -284,7 +284,7 @@ collapseBtn.addEventListener("click", (event) => {
 
 closeBtn.addEventListener("click", (event) => {
   event.stopPropagation();
-  if (invoke) callNative("quit_app");
+  if (invoke) fireAndForget(invoke("quit_app"));
   else window.close();
 });
 
