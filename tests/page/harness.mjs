@@ -165,7 +165,8 @@ export async function openPage(browser, options = {}) {
 // Loads the page and waits until start-up has either rendered or given up.
 export async function loadPage(browser, options = {}) {
   const opened = await openPage(browser, options);
-  await opened.page.goto(opened.url);
+  // Start-up's own end is awaited below; the 2 MB logo need not finish first.
+  await opened.page.goto(opened.url, { waitUntil: "domcontentloaded" });
   await opened.page.waitForFunction(() => {
     const stats = document.getElementById("stats").textContent;
     return stats.startsWith("Zobrazeno") || document.body.lastElementChild.tagName === "DIV";
