@@ -10,7 +10,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const repoRoot = path.resolve(here, "../..");
+const repoRoot = path.resolve(here, "../..");
 export const distWeb = path.join(repoRoot, "dist-web");
 export const realCataloguePath = path.join(distWeb, "data.json");
 
@@ -27,7 +27,7 @@ export const fixtureCatalogue = JSON.parse(await readFile(path.join(here, "fixtu
 
 export function launchBrowser() {
   return chromium.launch({
-    executablePath: process.env.CHROMIUM_PATH || "/usr/bin/chromium",
+    executablePath: "/usr/bin/chromium",
     headless: true,
     args: [
       "--no-sandbox",
