@@ -14,6 +14,9 @@ const rarityNames = {
 // Badge colour keys, in the order in which they are tried.
 const tagWords = ["nechat", "prodat", "recyklovat", "pouzit"];
 
+// The fields that the list reads from every record without a check of its own.
+const requiredTexts = ["name", "category", "tag", "desc", "rarity"];
+
 let items = [];
 let currentFilter = "all";
 let searchQuery = "";
@@ -231,6 +234,16 @@ function initBridge() {
   return bridge !== null;
 }
 
+// A broken catalogue stops start-up with a message that names the fault, instead
+// of a type error at the first rendering and again at every keystroke after it.
+function checkCatalogue(catalogue) {
+  if (!Array.isArray(catalogue)) throw new TypeError("data.json does not hold a list of items");
+  catalogue.forEach((item, index) => {
+    const missing = requiredTexts.find((field) => typeof item?.[field] !== "string");
+    if (missing) throw new TypeError("data.json: item " + (index + 1) + " has no text " + missing);
+  });
+}
+
 async function init() {
   try {
     initBridge();
@@ -238,7 +251,7 @@ async function init() {
     if (bridge) fireAndForget(bridge.listen("toggle", onToggle));
     const response = await fetch("data.json");
     const catalogue = await response.json();
-    if (!Array.isArray(catalogue)) throw new TypeError("data.json does not hold a list of items");
+    checkCatalogue(catalogue);
     items = catalogue;
     render();
   } catch (error) {

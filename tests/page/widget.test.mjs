@@ -225,10 +225,12 @@ test("a start-up failure logs Init error:, adds the error box and keeps the gest
   const failures = [
     { name: "missing catalogue", catalogue: null },
     { name: "catalogue that is not JSON", catalogue: "[{\"name\": " },
-    { name: "catalogue that is no list", catalogue: { name: "Medkit" } },
+    { name: "catalogue that is no list", catalogue: { name: "Medkit" }, message: "Error: data.json does not hold a list of items" },
+    { name: "record without a name", catalogue: [fixtureCatalogue[0], { ...fixtureCatalogue[1], name: undefined }], message: "Error: data.json: item 2 has no text name" },
+    { name: "record whose category is no text", catalogue: [{ ...fixtureCatalogue[0], category: 7 }], message: "Error: data.json: item 1 has no text category" },
   ];
   for (const failure of failures) {
-    await withPage({ catalogue: failure.catalogue }, async (page, { consoleErrors }) => {
+    await withPage({ catalogue: failure.catalogue }, async (page, { consoleErrors, pageErrors }) => {
       assert.ok(consoleErrors.some((text) => text.startsWith("Init error:")), failure.name + ": " + consoleErrors.join(" | "));
       const box = await page.evaluate(() => {
         const last = document.body.lastElementChild;
@@ -237,16 +239,20 @@ test("a start-up failure logs Init error:, adds the error box and keeps the gest
       assert.equal(box.previous, "SCRIPT", failure.name);
       assert.equal(box.style, "color:red;padding:20px;", failure.name);
       assert.match(box.text, /^Error: \S/, failure.name);
+      if (failure.message) assert.equal(box.text, failure.message);
       assert.equal(await statsText(page), "Načítám...", failure.name);
       assert.equal(await page.$$eval("#list > *", (rows) => rows.length), 0, failure.name);
 
       await page.click("#icon");
       assert.equal(await face(page), "list", failure.name);
+      await typeSearch(page, "m");
+      assert.equal(await statsText(page), "Zobrazeno 0 z 0 itemů", failure.name + ": nothing broken was kept");
       await emit(page, "toggle");
       assert.equal(await face(page), "collapsed", failure.name);
       await emit(page, "toggle");
       await page.click("#close-btn");
       assert.deepEqual(await commandsSinceStart(page), ["expand_window", "collapse_window", "expand_window", "quit_app"], failure.name);
+      assert.deepEqual(pageErrors, [], failure.name);
     });
   }
 });
