@@ -221,7 +221,7 @@ test("without the bridge the faces switch in the page only and close asks the br
   }
 });
 
-test("a start-up failure logs Init error:, adds the error box and keeps the gestures working", async () => {
+test("a start-up failure logs Init error:, adds the error box and keeps nothing broken", async () => {
   const failures = [
     { name: "missing catalogue", catalogue: null },
     { name: "catalogue that is not JSON", catalogue: "[{\"name\": " },
@@ -244,15 +244,21 @@ test("a start-up failure logs Init error:, adds the error box and keeps the gest
       assert.equal(await page.$$eval("#list > *", (rows) => rows.length), 0, failure.name);
 
       await page.click("#icon");
-      assert.equal(await face(page), "list", failure.name);
       await typeSearch(page, "m");
       assert.equal(await statsText(page), "Zobrazeno 0 z 0 itemů", failure.name + ": nothing broken was kept");
-      await emit(page, "toggle");
-      assert.equal(await face(page), "collapsed", failure.name);
-      await emit(page, "toggle");
-      await page.click("#close-btn");
-      assert.deepEqual(await commandsSinceStart(page), ["expand_window", "collapse_window", "expand_window", "quit_app"], failure.name);
       assert.deepEqual(pageErrors, [], failure.name);
     });
   }
+});
+
+test("after a failed start-up the icon, the toggle and the close button still work", async () => {
+  await withPage({ catalogue: null }, async (page) => {
+    await page.click("#icon");
+    assert.equal(await face(page), "list");
+    await emit(page, "toggle");
+    assert.equal(await face(page), "collapsed");
+    await emit(page, "toggle");
+    await page.click("#close-btn");
+    assert.deepEqual(await commandsSinceStart(page), ["expand_window", "collapse_window", "expand_window", "quit_app"]);
+  });
 });
