@@ -4,17 +4,19 @@ import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { Display, programPath, sleep } from "./x11.mjs";
+import { Display, programPath, waitFor, sleep } from "./x11.mjs";
 
 describe("main window", () => {
   let display;
   before(async () => (display = await Display.start()));
   after(async () => display.stop());
 
-  test("opens collapsed at 50,50 above other windows, frameless, painted; Alt+F4 ends it with 0", async () => {
+  test("opens collapsed at 50,50 above other windows, frameless, focused, painted; Alt+F4 ends it with 0", async () => {
     const app = await display.launch();
     try {
       assert.deepEqual(await app.geometry(), { x: 50, y: 50, width: 70, height: 70 });
+      await waitFor("the keyboard focus", async () =>
+        (await display.run("xdotool", ["getwindowfocus"])).trim() === (await app.window()));
 
       const state = await app.property("_NET_WM_STATE");
       assert.match(state, /_NET_WM_STATE_ABOVE/);
@@ -29,7 +31,6 @@ describe("main window", () => {
       await sleep(300);
       assert.deepEqual(await app.geometry(), { x: 50, y: 50, width: 70, height: 70 });
 
-      await display.run("xdotool", ["windowactivate", "--sync", await app.window()]);
       await display.key("alt+F4");
       assert.deepEqual(await app.waitForExit(), { code: 0, signal: null });
       assert.ok(existsSync(join(display.home, ".local", "share", "com.krelvane.dirovorure")),

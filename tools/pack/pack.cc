@@ -91,8 +91,8 @@ void Pack(const fs::path& folder, const fs::path& blob_path,
     const std::string compressed = Compress(bytes);
     auto [it, is_new] = stored.try_emplace(compressed, blob.size());
     if (is_new) blob += compressed;
-    const std::string path =
-        "/" + fs::relative(item.path(), folder).generic_string();
+    std::string path = "/";
+    path += fs::relative(item.path(), folder).generic_string();
     entries[path] = Entry{it->second, compressed.size(), bytes.size()};
   }
   if (entries.empty()) {

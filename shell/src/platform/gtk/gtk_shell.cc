@@ -130,7 +130,11 @@ class GtkPageWindow final : public Window {
     const std::string url =
         std::string(GtkShell::kOrigin) + "/" + ToString(settings.url);
     webkit_web_view_load_uri(view_, url.c_str());
-    if (settings.visible) gtk_widget_show_all(GTK_WIDGET(window_));
+    if (!settings.visible) return;
+    gtk_widget_show_all(GTK_WIDGET(window_));
+    // Window managers may not focus a new window that skips the taskbar;
+    // asking for activation gives it the keyboard as the record wants.
+    if (settings.focus) gtk_window_present(window_);
   }
 
   ~GtkPageWindow() override {
