@@ -63,22 +63,41 @@ export function processTree(pid) {
   return tree;
 }
 
-// Proportional set size in MB of each process, by its short name.
+// Proportional set size in MB of each process, by its short name, and the
+// private part of the total (USS), which other processes cannot share and
+// so shows a change in the program alone.
 export function pss(pids) {
   const byName = {};
   let total = 0;
+  let unique = 0;
   for (const pid of pids) {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
-      const mb = Number(/^Pss:\s+(\d+) kB/m.exec(rollup)[1]) / 1024;
+      const kb = (field) => Number(new RegExp(`^${field}:\\s+(\\d+) kB`, "m").exec(rollup)[1]);
+      const mb = kb("Pss") / 1024;
       const name = readFileSync(`/proc/${pid}/comm`, "utf8").trim();
       byName[name] = (byName[name] ?? 0) + mb;
       total += mb;
+      unique += (kb("Private_Clean") + kb("Private_Dirty")) / 1024;
     } catch {
       // gone in the meantime
     }
   }
-  return { total, byName };
+  return { total, unique, byName };
+}
+
+// WebKit processes on the machine outside `tree`. Pages of shared libraries
+// are split among all the processes that map them, so these make the PSS
+// of `tree` read low.
+export function otherWebKitProcesses(tree) {
+  return readdirSync("/proc").filter((entry) => {
+    if (!/^\d+$/.test(entry) || tree.includes(Number(entry))) return false;
+    try {
+      return readFileSync(`/proc/${entry}/comm`, "utf8").startsWith("WebKit");
+    } catch {
+      return false;
+    }
+  }).length;
 }
 
 const alive = (pid) => ![undefined, "Z"].includes(status(pid)?.state);

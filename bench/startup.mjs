@@ -12,8 +12,8 @@ import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
 import {
-  bareWebViewPath, fixed, harness, median, probePath, processTree, programPath, pss, requireBuilt, startDisplay,
-  waitGone,
+  bareWebViewPath, fixed, harness, median, otherWebKitProcesses, probePath, processTree, programPath, pss, requireBuilt,
+  startDisplay, waitGone,
 } from "./lib.mjs";
 
 const PAINT_RATIO_TARGET = 1.15;
@@ -46,10 +46,11 @@ async function measure(display, path, env) {
   const result = JSON.parse(line);
   const tree = processTree(result.pid);
   const memory = pss(tree);
+  const others = otherWebKitProcesses(tree);
   probe.stdin.end();
   await exited;
   await waitGone(tree);
-  return { ...result, processes: tree.length, pss: memory.total, byName: memory.byName };
+  return { ...result, processes: tree.length, pss: memory.total, uss: memory.unique, byName: memory.byName, others };
 }
 
 const subjects = [
@@ -57,10 +58,13 @@ const subjects = [
   { name: "floor", path: bareWebViewPath, env: {} },
 ];
 const display = await startDisplay(Display, { windowManager: false });
+// Xvfb resets itself when its last client leaves, and refuses connections
+// meanwhile: one idle client holds it between runs.
+const holder = spawn("xprop", ["-root", "-spy"], { env: display.env(), stdio: "ignore" });
 const results = { program: [], floor: [] };
 try {
   for (const subject of subjects) await measure(display, subject.path, subject.env); // warm the disk cache
-  console.log("run  subject   mapped ms  painted ms  settled ms  procs  PSS MB");
+  console.log("run  subject   mapped ms  painted ms  settled ms  procs  PSS MB  USS MB  other WebKit procs");
   for (let run = 1; run <= runs; run++) {
     // Alternate who goes first, so that a drift in the machine's load hits both.
     for (const subject of run % 2 ? subjects : [...subjects].reverse()) {
@@ -69,11 +73,13 @@ try {
       console.log(
         `${String(run).padStart(3)}  ${subject.name.padEnd(8)}` +
           `${fixed(r.mapped_ms).padStart(10)}${fixed(r.painted_ms).padStart(12)}${fixed(r.settled_ms).padStart(12)}` +
-          `${String(r.processes).padStart(7)}${fixed(r.pss).padStart(8)}`,
+          `${String(r.processes).padStart(7)}${fixed(r.pss).padStart(8)}${fixed(r.uss).padStart(8)}` +
+          `${String(r.others).padStart(20)}`,
       );
     }
   }
 } finally {
+  holder.kill();
   await display.stop();
 }
 
@@ -82,19 +88,24 @@ const summary = (list) => ({
   painted: median(list.map((r) => r.painted_ms)),
   settled: median(list.map((r) => r.settled_ms)),
   pss: median(list.map((r) => r.pss)),
+  uss: median(list.map((r) => r.uss)),
   byName: Object.fromEntries(
     Object.keys(list[0].byName).map((name) => [name, median(list.map((r) => r.byName[name] ?? 0))])),
 });
 const program = summary(results.program);
 const floor = summary(results.floor);
 console.log(`\nmedians of ${runs} runs${Object.keys(programEnv).length ? `, program with ${options.env.join(" ")}` : ""}`);
-console.log("subject   mapped ms  painted ms  settled ms  PSS MB  (by process)");
+console.log("subject   mapped ms  painted ms  settled ms  PSS MB  USS MB  (PSS by process)");
 for (const [name, s] of [["program", program], ["floor", floor]]) {
   const parts = Object.entries(s.byName).map(([process, mb]) => `${process} ${fixed(mb)}`).join(", ");
   console.log(
     `${name.padEnd(8)}${fixed(s.mapped).padStart(10)}${fixed(s.painted).padStart(12)}${fixed(s.settled).padStart(12)}` +
-      `${fixed(s.pss).padStart(8)}  (${parts})`,
+      `${fixed(s.pss).padStart(8)}${fixed(s.uss).padStart(8)}  (${parts})`,
   );
+}
+const others = Math.max(...[...results.program, ...results.floor].map((r) => r.others));
+if (others > 0) {
+  console.log(`WARNING: up to ${others} other WebKit processes ran meanwhile and share library pages: PSS reads low`);
 }
 const paintRatio = program.painted / floor.painted;
 console.log(
