@@ -8,10 +8,10 @@ build_packages=(
   build-essential cmake pkg-config clang
   libwebkit2gtk-4.1-dev libx11-dev libbrotli-dev libpng-dev libcairo2-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core x11-utils
+  fonts-dejavu-core fonts-liberation fonts-noto-color-emoji x11-utils
 )
 demo_packages=(xvfb openbox xdotool x11-utils imagemagick)
-test_packages=("${demo_packages[@]}" chromium fonts-liberation)
+test_packages=("${demo_packages[@]}" chromium)
 
 wanted=("${build_packages[@]}")
 case "${1:-}" in

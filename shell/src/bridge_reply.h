@@ -10,7 +10,9 @@ namespace krelvane {
 struct BridgeReply {
   static BridgeReply Value(std::string json) { return {true, std::move(json)}; }
   static BridgeReply Null() { return {true, "null"}; }
-  static BridgeReply Error(std::string text) { return {false, std::move(text)}; }
+  static BridgeReply Error(std::string text) {
+    return {false, std::move(text)};
+  }
 
   bool ok;
   std::string text;  // JSON when ok, the error message otherwise

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "packed_files.h"
-#include "platform/gtk/gtk_shell.h"
+#include "platform/platform.h"
 #include "settings.h"
 #include "setup.h"
 
@@ -15,8 +15,8 @@ int Fatal(const krelvane::Status& error) {
   const std::string message =
       "An error occurred while running the application: " + error.message();
   std::fprintf(stderr, "%s\n", message.c_str());
-  krelvane::ShowFatalDialog(std::string(krelvane::Settings().product_name),
-                            message);
+  krelvane::ShowFatalError(std::string(krelvane::Settings().product_name),
+                           message);
   return 1;
 }
 
@@ -25,8 +25,9 @@ int Fatal(const krelvane::Status& error) {
 int main() {
   const krelvane::ApplicationSettings& settings = krelvane::Settings();
   krelvane::Status error = krelvane::Status::Ok();
-  std::unique_ptr<krelvane::GtkShell> shell =
-      krelvane::GtkShell::Create(settings, krelvane::BuiltInPackedFiles(), &error);
+  std::unique_ptr<krelvane::PlatformShell> shell =
+      krelvane::CreatePlatformShell(settings, krelvane::BuiltInPackedFiles(),
+                                    &error);
   if (!shell) return Fatal(error);
 
   int exit_code = 0;

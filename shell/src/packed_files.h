@@ -14,7 +14,7 @@ namespace krelvane {
 struct PackedFile {
   std::string_view path;  // relative to the page folder, with a leading "/"
   std::span<const uint8_t> compressed;  // Brotli; may be shared by files
-  size_t size;  // uncompressed
+  size_t size;                          // uncompressed
 };
 
 class PackedFileSet {

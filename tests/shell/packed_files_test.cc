@@ -38,7 +38,8 @@ class FixtureSet {
             {"/renderer.js", "js"},
             {"/style.css", "css"},
         } {
-    for (const auto& [path, text] : contents_) compressed_.push_back(Compress(text));
+    for (const auto& [path, text] : contents_)
+      compressed_.push_back(Compress(text));
     size_t i = 0;
     for (const auto& [path, text] : contents_) {
       files_.push_back({path, compressed_[i++], text.size()});

@@ -15,7 +15,8 @@ TEST(SettingsTest, IdentityAndSwitches) {
   EXPECT_EQ(s.package_name, "krelvane-loot-helper");
   EXPECT_EQ(s.package_description, "Krelvane Dezi Helper Overlay");
   EXPECT_EQ(s.file_version.company_name, "krelvane");
-  EXPECT_EQ(s.file_version.numeric_version, (std::array<uint16_t, 4>{1, 0, 0, 0}));
+  EXPECT_EQ(s.file_version.numeric_version,
+            (std::array<uint16_t, 4>{1, 0, 0, 0}));
   EXPECT_TRUE(s.page_bridge);
   EXPECT_FALSE(s.content_security_policy);
   EXPECT_FALSE(s.tray_icon);
@@ -67,8 +68,9 @@ TEST(SettingsTest, WindowIconIsOpaqueRgba) {
   bool opaque = true;
   for (size_t i = 3; i < icon.size(); i += 4) opaque &= icon[i] == 255;
   EXPECT_TRUE(opaque);
-  EXPECT_TRUE(std::any_of(icon.begin(), icon.end(), [](uint8_t b) { return b != 255 && b != 0; }))
-      << "the icon should be a picture, not a blank";
+  EXPECT_TRUE(std::any_of(icon.begin(), icon.end(), [](uint8_t b) {
+    return b != 255 && b != 0;
+  })) << "the icon should be a picture, not a blank";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::string LargestPng(const std::string& ico) {
   const uint32_t count = Le(ico, 4, 2);
   for (uint32_t i = 0; i < count; ++i) {
     const size_t entry = 6 + 16 * i;
-    if (Le(ico, entry, 1) != 0 || Le(ico, entry + 1, 1) != 0) continue;  // 0 = 256
+    if (Le(ico, entry, 1) != 0 || Le(ico, entry + 1, 1) != 0)
+      continue;  // 0 = 256
     const uint32_t size = Le(ico, entry + 8, 4);
     const uint32_t offset = Le(ico, entry + 12, 4);
     if (offset > ico.size() || size > ico.size() - offset) {
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         .write(reinterpret_cast<const char*>(pixels.data()),
                static_cast<std::streamsize>(pixels.size()));
   } catch (const std::exception& e) {
-    std::cerr << "krelvane-icon-pixels: " << argv[1] << ": " << e.what() << "\n";
+    std::cerr << "krelvane-icon-pixels: " << argv[1] << ": " << e.what()
+              << "\n";
     return 1;
   }
   return 0;

@@ -38,8 +38,8 @@ void AnswerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
                                              DeleteString, body);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   const std::string content_type = ToString(response->content_type);
-  WebKitURISchemeResponse* answer =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  WebKitURISchemeResponse* answer = webkit_uri_scheme_response_new(
+      stream, static_cast<gint64>(g_bytes_get_size(bytes)));
   webkit_uri_scheme_response_set_status(answer, 200, "OK");
   webkit_uri_scheme_response_set_content_type(answer, content_type.c_str());
   // Without an explicit header, fetch() in the page sees no content type.
@@ -109,13 +109,12 @@ class GtkPageWindow final : public Window {
     webkit_user_script_unref(script);
     webkit_user_content_manager_register_script_message_handler_with_reply(
         content, kBridgeChannel, nullptr);
-    g_signal_connect(content,
-                     "script-message-with-reply-received::krelvane",
+    g_signal_connect(content, "script-message-with-reply-received::krelvane",
                      G_CALLBACK(OnBridgeMessage), this);
 
-    view_ = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-        "user-content-manager", content, nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
+                                         context, "user-content-manager",
+                                         content, nullptr));
     g_object_unref(content);
     WebKitSettings* web = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_javascript(web, TRUE);
@@ -123,7 +122,8 @@ class GtkPageWindow final : public Window {
     webkit_settings_set_hardware_acceleration_policy(
         web, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), nullptr);
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy),
+                     nullptr);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
 
@@ -149,8 +149,9 @@ class GtkPageWindow final : public Window {
     GdkGeometry hints{};
     hints.min_width = hints.max_width = ToPixels(size.width);
     hints.min_height = hints.max_height = ToPixels(size.height);
-    gtk_window_set_geometry_hints(window_, nullptr, &hints,
-                                  GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    gtk_window_set_geometry_hints(
+        window_, nullptr, &hints,
+        GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
     gtk_window_resize(window_, hints.min_width, hints.min_height);
     return Status::Ok();
   }
@@ -170,10 +171,12 @@ class GtkPageWindow final : public Window {
     GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
-    if (!gdk_window || !pointer) return Status::Error("The window cannot be dragged");
+    if (!gdk_window || !pointer)
+      return Status::Error("The window cannot be dragged");
     GdkModifierType mask{};
-    gdk_window_get_device_position(gdk_screen_get_root_window(gdk_window_get_screen(gdk_window)),
-                                   pointer, nullptr, nullptr, &mask);
+    gdk_window_get_device_position(
+        gdk_screen_get_root_window(gdk_window_get_screen(gdk_window)), pointer,
+        nullptr, nullptr, &mask);
     // Starting a move after the release would glue the window to the pointer.
     if (!(mask & GDK_BUTTON1_MASK)) {
       return Status::Error("The primary mouse button is not pressed");
@@ -206,17 +209,17 @@ class GtkPageWindow final : public Window {
     auto* self = static_cast<GtkPageWindow*>(data);
     char* json = jsc_value_to_json(value, 0);
     BridgePage page{self, IsOwnPage(self->view_), self->listeners_};
-    const BridgeReply answer =
-        HandleBridgeMessage(json ? std::string_view(json)
-                                 : std::string_view("<not serialisable>"),
-                            page, self->shell_);
+    const BridgeReply answer = HandleBridgeMessage(
+        json ? std::string_view(json) : std::string_view("<not serialisable>"),
+        page, self->shell_);
     g_free(json);
     if (!answer.ok) {
-      webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
+      webkit_script_message_reply_return_error_message(reply,
+                                                       answer.text.c_str());
       return TRUE;
     }
-    JSCValue* result =
-        jsc_value_new_from_json(jsc_value_get_context(value), answer.text.c_str());
+    JSCValue* result = jsc_value_new_from_json(jsc_value_get_context(value),
+                                               answer.text.c_str());
     webkit_script_message_reply_return_value(reply, result);
     g_object_unref(result);
     return TRUE;
@@ -235,9 +238,11 @@ class GtkPageWindow final : public Window {
         type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
       return FALSE;
     }
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(
+        webkit_navigation_action_get_request(action));
     const std::string_view target = uri ? uri : "";
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
         target.starts_with(std::string(GtkShell::kOrigin) + "/")) {
@@ -255,7 +260,7 @@ class GtkPageWindow final : public Window {
 
   GtkShell& shell_;
   std::string label_;
-  GtkWindow* window_ = nullptr;  // owned (one reference)
+  GtkWindow* window_ = nullptr;    // owned (one reference)
   WebKitWebView* view_ = nullptr;  // owned by window_
   EventListeners listeners_;
   bool destroyed_ = false;
@@ -272,7 +277,8 @@ std::unique_ptr<GtkShell> GtkShell::Create(const ApplicationSettings& settings,
   *error = X11HotkeyService::Open(
       gdk_display_get_name(gdk_display_get_default()), &hotkeys);
   if (!error->ok()) return nullptr;
-  return std::unique_ptr<GtkShell>(new GtkShell(settings, files, std::move(hotkeys)));
+  return std::unique_ptr<GtkShell>(
+      new GtkShell(settings, files, std::move(hotkeys)));
 }
 
 GtkShell::GtkShell(const ApplicationSettings& settings,
@@ -288,10 +294,11 @@ GtkShell::GtkShell(const ApplicationSettings& settings,
   g_free(cache);
   context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
-  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
-  webkit_web_context_register_uri_scheme(
-      context_, kScheme, AnswerSchemeRequest,
-      const_cast<PackedFileSet*>(&files_), nullptr);
+  webkit_web_context_set_cache_model(context_,
+                                     WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  webkit_web_context_register_uri_scheme(context_, kScheme, AnswerSchemeRequest,
+                                         const_cast<PackedFileSet*>(&files_),
+                                         nullptr);
 }
 
 GtkShell::~GtkShell() {
@@ -328,8 +335,8 @@ void GtkShell::OnReady(const SetupStep& setup) {
 Status GtkShell::CreateWindows() {
   for (const WindowSettings& record : settings_.windows) {
     if (!record.create) continue;
-    windows_.push_back(std::make_unique<GtkPageWindow>(
-        *this, record, context_, settings_.window_icon));
+    windows_.push_back(std::make_unique<GtkPageWindow>(*this, record, context_,
+                                                       settings_.window_icon));
   }
   return Status::Ok();
 }
@@ -375,11 +382,18 @@ void GtkShell::EmitOnMainThread(const std::string& event,
   for (const auto& window : windows_) window->Deliver(event, payload);
 }
 
-void ShowFatalDialog(const std::string& title, const std::string& message) {
+std::unique_ptr<PlatformShell> CreatePlatformShell(
+    const ApplicationSettings& settings, const PackedFileSet& files,
+    Status* error) {
+  return GtkShell::Create(settings, files, error);
+}
+
+// A modal dialog: the process has no console a user would look at.
+void ShowFatalError(const std::string& title, const std::string& message) {
   if (!gdk_display_get_default()) return;
-  GtkWidget* dialog = gtk_message_dialog_new(
-      nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_CLOSE, "%s",
-      message.c_str());
+  GtkWidget* dialog =
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                             GTK_BUTTONS_CLOSE, "%s", message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
   gtk_dialog_run(GTK_DIALOG(dialog));

@@ -5,36 +5,26 @@
 
 #include <webkit2/webkit2.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "events.h"
-#include "packed_files.h"
-#include "settings.h"
-#include "shell.h"
+#include "platform/platform.h"
 
 namespace krelvane {
 
 class GtkPageWindow;
 
-class GtkShell final : public Application {
+class GtkShell final : public PlatformShell {
  public:
-  using SetupStep = std::function<Status(Application&)>;
-
-  // Opens the display and starts the shell's services. On failure returns
-  // nullptr and sets `error`. `settings` and `files` must outlive the shell.
+  // As CreatePlatformShell.
   static std::unique_ptr<GtkShell> Create(const ApplicationSettings& settings,
                                           const PackedFileSet& files,
                                           Status* error);
   ~GtkShell() override;
 
-  // Runs the event loop. When it is ready, creates the windows whose record
-  // says `create`, then runs `setup`; if either fails the loop ends and the
-  // failure is returned. Otherwise returns Ok once the loop has ended, with
-  // the requested exit code in `exit_code`.
-  Status Run(const SetupStep& setup, int* exit_code);
+  Status Run(const SetupStep& setup, int* exit_code) override;
 
   Window* FindWindow(std::string_view label) override;
   HotkeyService& hotkeys() override { return *hotkeys_; }
@@ -63,9 +53,5 @@ class GtkShell final : public Application {
   int exit_code_ = 0;
   Status failure_ = Status::Ok();
 };
-
-// Shows a fatal start-up message in a modal dialog; does nothing when no
-// display could be opened.
-void ShowFatalDialog(const std::string& title, const std::string& message);
 
 }  // namespace krelvane
