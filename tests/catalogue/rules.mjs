@@ -567,7 +567,7 @@ export const RULES = [
         const members = records.filter((r) => r.category === category);
         out.push(...expectEqual(`${category} records`, members.length, count));
         out.push(...countDiff(`${category} verdict`, countBy(members, (r) => r.tag), verdicts));
-        const expectCount = (spec) => (spec === 'all' ? count : spec === 'none' ? 0 : spec);
+        const expectCount = (want) => (want === 'all' ? count : want === 'none' ? 0 : want);
         out.push(...expectEqual(`${category} records with price`, members.filter((r) => 'price' in r).length, expectCount(price)));
         out.push(...expectEqual(`${category} records with stats`, members.filter((r) => 'stats' in r).length, expectCount(stats)));
       }
@@ -771,14 +771,14 @@ export const RULES = [
     needs: 'records',
     check: ({ records }) => {
       const out = [];
-      for (const [member, spec] of Object.entries(STAT_MEMBERS)) {
+      for (const [member, want] of Object.entries(STAT_MEMBERS)) {
         const entries = records.flatMap((r, i) => (r.stats && member in r.stats ? [[label(r, i), r.stats[member]]] : []));
-        out.push(...expectEqual(`records with ${member}`, entries.length, spec.on));
-        if (spec.range) out.push(...rangeCheck(member, entries, spec.range));
-        if (spec.values) out.push(...countDiff(member, countBy(entries, ([, v]) => v), spec.values));
-        if (spec.set) {
-          out.push(...entries.filter(([, v]) => !spec.set.includes(v)).map(([who, v]) => `${who}: ${member} ${v} not one of ${spec.set.join(', ')}`));
-          out.push(...spec.set.filter((v) => !entries.some(([, x]) => x === v)).map((v) => `${member}: no record has ${v}`));
+        out.push(...expectEqual(`records with ${member}`, entries.length, want.on));
+        if (want.range) out.push(...rangeCheck(member, entries, want.range));
+        if (want.values) out.push(...countDiff(member, countBy(entries, ([, v]) => v), want.values));
+        if (want.set) {
+          out.push(...entries.filter(([, v]) => !want.set.includes(v)).map(([who, v]) => `${who}: ${member} ${v} not one of ${want.set.join(', ')}`));
+          out.push(...want.set.filter((v) => !entries.some(([, x]) => x === v)).map((v) => `${member}: no record has ${v}`));
         }
       }
       const damages = records.filter((r) => r.stats?.damage !== undefined && !Number.isInteger(r.stats.damage));
