@@ -14,6 +14,8 @@ const QUIET_MS = 3000;
 // The search field's middle in the expanded panel, in window pixels: under
 // the 45 px header and the search row's 10 px padding.
 const SEARCH_FIELD = { x: 260, y: 77 };
+// Where the list's item pictures sit, below the filters (width x height + x + y).
+const PICTURE_COLUMN = "40x270+20+185";
 const QUERIES = ["drask", "key", "medkit", "bat", "core"];
 const NO_MATCH = "zzzq";
 
@@ -31,6 +33,13 @@ const waitSize = (side) =>
     const { width, height } = await app.geometry();
     return width === side[0] && height === side[1];
   });
+// A query that finds nothing empties the column of item pictures: proof,
+// now and then, that the keys reach the field.
+const emptyResult = async () => {
+  const shot = await app.screenshot();
+  const colours = await display.run("convert", [shot, "-crop", PICTURE_COLUMN, "-format", "%k", "info:"]);
+  return Number(colours) <= 32;
+};
 const memory = async () => {
   await sleep(QUIET_MS);
   return pss(processTree(app.child.pid));
@@ -52,11 +61,7 @@ try {
     await waitSize([520, 580]);
     const { x, y } = await app.geometry();
     for (let search = 0; search < 2; search++) {
-      // A query that finds nothing leaves far fewer colours than the full
-      // list: proof, now and then, that the keys reach the field.
       const check = round % 50 === 10 && search === 0;
-      if (check) await sleep(1000); // for the list to be painted whole
-      const fullList = check ? await app.colourCount() : 0;
       const query = check ? NO_MATCH : QUERIES[(2 * round + search) % QUERIES.length];
       // The window manager gives the focus a moment after the click.
       await xdotool("mousemove", String(x + SEARCH_FIELD.x), String(y + SEARCH_FIELD.y), "click", "1",
@@ -64,7 +69,7 @@ try {
       if (check) {
         checks++;
         try {
-          await waitFor("the empty search result", async () => (await app.colourCount()) < 0.7 * fullList, 5000);
+          await waitFor("the empty search result", emptyResult, 5000);
         } catch {
           missedChecks++;
         }
