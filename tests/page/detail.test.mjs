@@ -1,6 +1,6 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, loadPage, fixtureCatalogue, rowNames, statsText, typeSearch, expandByClick } from "./harness.mjs";
+import { launchBrowser, fixtureCatalogue, rowNames, statsText, typeSearch, usePage } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -8,15 +8,7 @@ before(async () => {
 });
 after(() => browser.close());
 
-async function withList(options, body) {
-  const opened = await loadPage(browser, options);
-  try {
-    await expandByClick(opened.page);
-    await body(opened.page);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withList = (options, body) => usePage(browser, { ...options, expand: true }, body);
 
 const openRecord = (page, name) => page.click(`#list .item:has(.item-name:text-is("${name}"))`);
 

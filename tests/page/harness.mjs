@@ -198,3 +198,15 @@ export async function expandByClick(page) {
   await page.click("#icon");
   await page.waitForSelector("#panel:not(.hidden)");
 }
+
+// Loads a page (expanded by a click when `options.expand`), runs `body` with
+// it, and closes it whatever happens.
+export async function usePage(browser, options = {}, body) {
+  const opened = await loadPage(browser, options);
+  try {
+    if (options.expand) await expandByClick(opened.page);
+    await body(opened.page, opened);
+  } finally {
+    await opened.context.close();
+  }
+}

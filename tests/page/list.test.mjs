@@ -1,7 +1,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
-import { launchBrowser, loadPage, fixtureCatalogue, realCataloguePath, rowNames, statsText, typeSearch, expandByClick } from "./harness.mjs";
+import { launchBrowser, fixtureCatalogue, realCataloguePath, rowNames, statsText, typeSearch, usePage } from "./harness.mjs";
 
 const allNames = fixtureCatalogue.map((item) => item.name);
 const total = fixtureCatalogue.length;
@@ -12,16 +12,7 @@ before(async () => {
 });
 after(() => browser.close());
 
-// Opens the page with the panel expanded, as a user sees the list.
-async function withPage(options, body) {
-  const opened = await loadPage(browser, options);
-  try {
-    await expandByClick(opened.page);
-    await body(opened.page, opened);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withPage = (options, body) => usePage(browser, { ...options, expand: true }, body);
 
 const clickFilter = (page, value) => page.click(`.filter-btn[data-filter="${value}"]`);
 

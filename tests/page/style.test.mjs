@@ -1,6 +1,6 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, loadPage, fixtureCatalogue, expandByClick, typeSearch } from "./harness.mjs";
+import { launchBrowser, fixtureCatalogue, expandByClick, typeSearch, usePage } from "./harness.mjs";
 
 let browser;
 before(async () => {
@@ -8,14 +8,7 @@ before(async () => {
 });
 after(() => browser.close());
 
-async function withPage(options, body) {
-  const opened = await loadPage(browser, options);
-  try {
-    await body(opened.page);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withPage = (options, body) => usePage(browser, options, body);
 
 // Reads computed style properties (and the border box) of the first match of each selector.
 const styles = (page, wanted) =>

@@ -1,6 +1,6 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, openPage, loadPage, bridgeCalls, emit, typeSearch, statsText, fixtureCatalogue } from "./harness.mjs";
+import { launchBrowser, openPage, loadPage, bridgeCalls, emit, typeSearch, statsText, fixtureCatalogue, usePage } from "./harness.mjs";
 
 const LISTEN = "plugin:event|listen";
 const DRAG = "plugin:window|start_dragging";
@@ -11,14 +11,7 @@ before(async () => {
 });
 after(() => browser.close());
 
-async function withPage(options, body) {
-  const opened = await loadPage(browser, options);
-  try {
-    await body(opened.page, opened);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withPage = (options, body) => usePage(browser, options, body);
 
 // Which face and view the page shows, read from the hidden classes.
 const face = (page) =>
