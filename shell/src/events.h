@@ -15,6 +15,8 @@ class EventListeners {
   void Listen(std::string_view event, int64_t handler_id);
   // Removing an id that is not listening is not an error.
   void Unlisten(std::string_view event, int64_t handler_id);
+  // Forgets every subscription, as when a new document replaces the page.
+  void Clear() { subscriptions_.clear(); }
   // In subscription order.
   std::vector<int64_t> HandlersOf(std::string_view event) const;
 

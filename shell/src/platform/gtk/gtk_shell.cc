@@ -124,6 +124,7 @@ class GtkPageWindow final : public Window {
     g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), nullptr);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy),
                      nullptr);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
 
@@ -250,6 +251,15 @@ class GtkPageWindow final : public Window {
     }
     webkit_policy_decision_ignore(decision);
     return TRUE;
+  }
+
+  // A new document has a new bridge whose handler ids start again; the old
+  // document's subscriptions must not reach it.
+  static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event,
+                            gpointer data) {
+    if (event == WEBKIT_LOAD_COMMITTED) {
+      static_cast<GtkPageWindow*>(data)->listeners_.Clear();
+    }
   }
 
   static void OnDestroy(GtkWidget*, gpointer data) {
