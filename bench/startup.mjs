@@ -107,10 +107,10 @@ const others = Math.max(...[...results.program, ...results.floor].map((r) => r.o
 if (others > 0) {
   console.log(`WARNING: up to ${others} other WebKit processes ran meanwhile and share library pages: PSS reads low`);
 }
-const paintRatio = program.painted / floor.painted;
+const paintRatio = program.painted !== null && floor.painted !== null ? program.painted / floor.painted : null;
 console.log(
   `painted: program/floor = ${fixed(paintRatio, 3)} (target <= ${PAINT_RATIO_TARGET}): ` +
-    (paintRatio <= PAINT_RATIO_TARGET ? "met" : "MISSED"),
+    (paintRatio !== null && paintRatio <= PAINT_RATIO_TARGET ? "met" : "MISSED"),
 );
 console.log(
   `PSS: program ${fixed(program.pss)} MB (target <= ${PSS_TARGET_MB}): ${program.pss <= PSS_TARGET_MB ? "met" : "MISSED"}; ` +

@@ -133,10 +133,12 @@ class Probe {
     return Pixels(*image);
   }
 
+  // Waits until X reports no change of the window for `quiet_ms`.
   void Settle(int quiet_ms) {
     auto last = Clock::now();
+    changed_ = false;
     RunUntil(last + std::chrono::seconds(10), [&] {
-      if (dirty_) last = Clock::now(), dirty_ = false;
+      if (changed_) last = Clock::now(), changed_ = false;
       return MsSince(last) >= quiet_ms;
     });
     dirty_ = true;
@@ -158,11 +160,11 @@ class Probe {
     if (event.type == damage_event_ + XDamageNotify) {
       XDamageSubtract(display_, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
                       None);
-      dirty_ = true;
+      dirty_ = changed_ = true;
     } else if (event.type == ConfigureNotify && event.xconfigure.window == window_) {
       width_ = event.xconfigure.width;
       height_ = event.xconfigure.height;
-      dirty_ = true;
+      dirty_ = changed_ = true;
     } else if (event.type == MapNotify && !event.xmap.override_redirect && !mapped) {
       mapped = event.xmap.window;
     }
@@ -173,7 +175,8 @@ class Probe {
   Window window_ = None;
   int width_ = 0;
   int height_ = 0;
-  bool dirty_ = false;
+  bool dirty_ = false;    // the pixels may have changed
+  bool changed_ = false;  // X reported a change
 };
 
 constexpr uint32_t kUnpainted = 0xFE01FD;
