@@ -33,6 +33,10 @@ export const percentile = (values, share) => {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] : null;
 };
 
+// "NAME=VALUE" pairs of repeated --env options as an environment.
+export const envFromPairs = (pairs) =>
+  Object.fromEntries(pairs.map((pair) => [pair.slice(0, pair.indexOf("=")), pair.slice(pair.indexOf("=") + 1)]));
+
 export const fixed = (value, digits = 1) => (value === null ? "-" : value.toFixed(digits));
 
 // State letter and parent of a process, or null once it is gone.

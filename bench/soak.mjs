@@ -4,9 +4,11 @@
 // its PSS (with all it started) after the run is within 5 % of the PSS after
 // the first 50 toggles. Each PSS is taken after a quiet spell, so that both
 // see the program at rest.
-// Run: node bench/soak.mjs [--rounds N]
+// Run: node bench/soak.mjs [--rounds N] [--env NAME=VALUE]...
 import { parseArgs } from "node:util";
-import { fixed, harness, programPath, processTree, pss, requireBuilt, startDisplay } from "./lib.mjs";
+import {
+  envFromPairs, fixed, harness, otherWebKitProcesses, programPath, processTree, pss, requireBuilt, startDisplay,
+} from "./lib.mjs";
 
 const GROWTH_LIMIT = 0.05;
 const BASELINE_TOGGLES = 50;
@@ -19,13 +21,15 @@ const PICTURE_COLUMN = "40x270+20+185";
 const QUERIES = ["drask", "key", "medkit", "bat", "core"];
 const NO_MATCH = "zzzq";
 
-const { values: options } = parseArgs({ options: { rounds: { type: "string", default: "250" } } });
+const { values: options } = parseArgs({
+  options: { rounds: { type: "string", default: "250" }, env: { type: "string", multiple: true, default: [] } },
+});
 const rounds = Number(options.rounds);
 requireBuilt(programPath);
 const { Display, waitFor, sleep } = await harness();
 
 const display = await startDisplay(Display);
-const app = await display.launch();
+const app = await display.launch({ env: envFromPairs(options.env) });
 const xdotool = (...args) => display.run("xdotool", args);
 const alive = () => app.child.exitCode === null && app.child.signalCode === null;
 const waitSize = (side) =>
@@ -42,7 +46,8 @@ const emptyResult = async () => {
 };
 const memory = async () => {
   await sleep(QUIET_MS);
-  return pss(processTree(app.child.pid));
+  const tree = processTree(app.child.pid);
+  return { ...pss(tree), others: otherWebKitProcesses(tree) };
 };
 
 let toggles = 0;
@@ -96,7 +101,9 @@ console.log(`alive at the end: ${final ? "yes" : "NO"}`);
 console.log(`searches seen to reach the field: ${checks - missedChecks} of ${checks} checked`);
 console.log(`stderr: ${app.stderr.split("\n").filter(Boolean).length} lines, ${errors.length} with an error`);
 for (const line of errors.slice(0, 10)) console.log(`  ${line}`);
-const breakdown = (m) => Object.entries(m.byName).map(([name, mb]) => `${name} ${fixed(mb)}`).join(", ");
+const breakdown = (m) =>
+  Object.entries(m.byName).map(([name, mb]) => `${name} ${fixed(mb)}`).join(", ") +
+  `; USS ${fixed(m.unique)} MB; ${m.others} other WebKit processes on the machine`;
 if (baseline) console.log(`PSS after ${BASELINE_TOGGLES} toggles: ${fixed(baseline.total)} MB (${breakdown(baseline)})`);
 if (final) console.log(`PSS after the run:      ${fixed(final.total)} MB (${breakdown(final)})`);
 console.log(

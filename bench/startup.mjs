@@ -12,8 +12,8 @@ import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
 import {
-  bareWebViewPath, fixed, harness, median, otherWebKitProcesses, probePath, processTree, programPath, pss, requireBuilt,
-  startDisplay, waitGone,
+  bareWebViewPath, envFromPairs, fixed, harness, median, otherWebKitProcesses, probePath, processTree, programPath,
+  pss, requireBuilt, startDisplay, waitGone,
 } from "./lib.mjs";
 
 const PAINT_RATIO_TARGET = 1.15;
@@ -24,10 +24,7 @@ const { values: options } = parseArgs({
   options: { runs: { type: "string", default: "7" }, env: { type: "string", multiple: true, default: [] } },
 });
 const runs = Number(options.runs);
-const programEnv = Object.fromEntries(options.env.map((pair) => {
-  const at = pair.indexOf("=");
-  return [pair.slice(0, at), pair.slice(at + 1)];
-}));
+const programEnv = envFromPairs(options.env);
 
 requireBuilt(probePath, bareWebViewPath, programPath);
 const { Display } = await harness();

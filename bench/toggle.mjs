@@ -4,20 +4,22 @@
 // krelvane-x-probe sends the key with XTest and watches in the same
 // process: the press time is taken where the key leaves, sizes come from
 // ConfigureNotify and paints from Damage events, with no polling delay.
-// Run: node bench/toggle.mjs [--presses N]
+// Run: node bench/toggle.mjs [--presses N] [--env NAME=VALUE]...
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
-import { fixed, harness, median, percentile, probePath, programPath, requireBuilt, startDisplay } from "./lib.mjs";
+import { envFromPairs, fixed, harness, median, percentile, probePath, programPath, requireBuilt, startDisplay } from "./lib.mjs";
 
 const TARGET_MS = 50;
 
-const { values: options } = parseArgs({ options: { presses: { type: "string", default: "30" } } });
+const { values: options } = parseArgs({
+  options: { presses: { type: "string", default: "30" }, env: { type: "string", multiple: true, default: [] } },
+});
 requireBuilt(probePath, programPath);
 const { Display, waitFor, sleep } = await harness();
 
 const display = await startDisplay(Display);
-const app = await display.launch();
+const app = await display.launch({ env: envFromPairs(options.env) });
 const rows = [];
 try {
   const window = await app.window();
