@@ -26,7 +26,8 @@ std::string PercentEncode(std::string_view path) {
   std::string out;
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+    if (std::isalnum(byte) ||
+        std::string_view("/-._~").find(c) != std::string_view::npos) {
       out += c;
     } else {
       out += '%';
@@ -39,24 +40,30 @@ std::string PercentEncode(std::string_view path) {
 
 int64_t TotalSize() {
   int64_t total = 0;
-  for (const auto& file : krelvane::BuiltInPackedFiles().files()) total += file.size;
+  for (const auto& file : krelvane::BuiltInPackedFiles().files())
+    total += file.size;
   return total;
 }
 
 void BM_AnswerRequest(benchmark::State& state) {
   const krelvane::PackedFileSet& files = krelvane::BuiltInPackedFiles();
   std::vector<std::string> paths;
-  for (const auto& file : files.files()) paths.push_back(PercentEncode(file.path));
+  for (const auto& file : files.files())
+    paths.push_back(PercentEncode(file.path));
   for (auto _ : state) {
     for (const std::string& path : paths) {
-      std::optional<krelvane::Response> response = krelvane::AnswerRequest(files, path);
+      std::optional<krelvane::Response> response =
+          krelvane::AnswerRequest(files, path);
       if (!response) state.SkipWithError("a packed file could not be answered");
       benchmark::DoNotOptimize(response);
     }
   }
   state.SetBytesProcessed(state.iterations() * TotalSize());
 }
-BENCHMARK(BM_AnswerRequest)->Name(kAnswering)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_AnswerRequest)
+    ->Name(kAnswering)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 void BM_BrotliDecode(benchmark::State& state) {
   const auto files = krelvane::BuiltInPackedFiles().files();
@@ -66,8 +73,9 @@ void BM_BrotliDecode(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& file : files) {
       size_t size = buffer.size();
-      if (BrotliDecoderDecompress(file.compressed.size(), file.compressed.data(), &size,
-                                  buffer.data()) != BROTLI_DECODER_RESULT_SUCCESS) {
+      if (BrotliDecoderDecompress(
+              file.compressed.size(), file.compressed.data(), &size,
+              buffer.data()) != BROTLI_DECODER_RESULT_SUCCESS) {
         state.SkipWithError("a packed file does not decode");
       }
       benchmark::DoNotOptimize(buffer.data());
@@ -75,7 +83,10 @@ void BM_BrotliDecode(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * TotalSize());
 }
-BENCHMARK(BM_BrotliDecode)->Name(kBrotli)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_BrotliDecode)
+    ->Name(kBrotli)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 // Keeps the median CPU time of each benchmark beside the usual table. CPU
 // time, since other work on the machine stretches wall time unevenly.
@@ -100,10 +111,14 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  if (!reporter.times.contains(kAnswering) || !reporter.times.contains(kBrotli)) return 0;
+  if (!reporter.times.contains(kAnswering) || !reporter.times.contains(kBrotli))
+    return 0;
   const double ratio = reporter.times[kBrotli] / reporter.times[kAnswering];
-  std::printf("%zu files, %.1f MB: answering runs at %.3f x Brotli's speed (target >= %.1f): %s\n",
-              krelvane::BuiltInPackedFiles().files().size(), static_cast<double>(TotalSize()) / 1e6, ratio,
-              kTargetRatio, ratio >= kTargetRatio ? "met" : "MISSED");
+  std::printf(
+      "%zu files, %.1f MB: answering runs at %.3f x Brotli's speed (target >= "
+      "%.1f): %s\n",
+      krelvane::BuiltInPackedFiles().files().size(),
+      static_cast<double>(TotalSize()) / 1e6, ratio, kTargetRatio,
+      ratio >= kTargetRatio ? "met" : "MISSED");
   return 0;
 }

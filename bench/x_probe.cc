@@ -11,11 +11,10 @@
 //     once stdin closes.
 //   krelvane-x-probe toggle WINDOW PRESSES
 //     One JSON line per expanding press, then {"done":true}.
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
@@ -39,7 +38,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start)
+      .count();
 }
 
 std::string Ms(std::optional<double> value) {
@@ -68,8 +68,9 @@ std::vector<uint32_t> Pixels(const XImage& image) {
   out.reserve(static_cast<size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      out.push_back(static_cast<uint32_t>(XGetPixel(const_cast<XImage*>(&image), x, y)) &
-                    0xFFFFFF);
+      out.push_back(
+          static_cast<uint32_t>(XGetPixel(const_cast<XImage*>(&image), x, y)) &
+          0xFFFFFF);
     }
   }
   return out;
@@ -119,7 +120,9 @@ class Probe {
       if (left.count() <= 0) return false;
       pollfd fd{ConnectionNumber(display_), POLLIN, 0};
       // A late Damage event must not hide a paint for long.
-      poll(&fd, 1, static_cast<int>(std::min<int64_t>(left.count() + 1, kFallbackPollMs)));
+      poll(&fd, 1,
+           static_cast<int>(
+               std::min<int64_t>(left.count() + 1, kFallbackPollMs)));
       dirty_ = true;
     }
   }
@@ -128,7 +131,8 @@ class Probe {
   std::optional<std::vector<uint32_t>> FreshPixels() {
     if (!dirty_) return std::nullopt;
     dirty_ = false;
-    Image image(XGetImage(display_, window_, 0, 0, width_, height_, AllPlanes, ZPixmap));
+    Image image(XGetImage(display_, window_, 0, 0, width_, height_, AllPlanes,
+                          ZPixmap));
     if (!image) return std::nullopt;
     return Pixels(*image);
   }
@@ -158,14 +162,17 @@ class Probe {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type == damage_event_ + XDamageNotify) {
-      XDamageSubtract(display_, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
-                      None);
+      XDamageSubtract(display_,
+                      reinterpret_cast<XDamageNotifyEvent*>(&event)->damage,
+                      None, None);
       dirty_ = changed_ = true;
-    } else if (event.type == ConfigureNotify && event.xconfigure.window == window_) {
+    } else if (event.type == ConfigureNotify &&
+               event.xconfigure.window == window_) {
       width_ = event.xconfigure.width;
       height_ = event.xconfigure.height;
       dirty_ = changed_ = true;
-    } else if (event.type == MapNotify && !event.xmap.override_redirect && !mapped) {
+    } else if (event.type == MapNotify && !event.xmap.override_redirect &&
+               !mapped) {
       mapped = event.xmap.window;
     }
   }
@@ -219,14 +226,16 @@ int Startup(int watch_ms, char** command) {
     if (!probe.window()) return false;
     if (auto pixels = probe.FreshPixels()) {
       if (!painted_ms && Painted(*pixels)) painted_ms = MsSince(start);
-      if (!last || *last != *pixels) settled_ms = MsSince(start), last = std::move(pixels);
+      if (!last || *last != *pixels)
+        settled_ms = MsSince(start), last = std::move(pixels);
     }
     return painted_ms && MsSince(start) >= watch_ms;
   });
   std::printf(
-      "{\"pid\":%d,\"mapped_ms\":%s,\"painted_ms\":%s,\"settled_ms\":%s,\"watched_ms\":%s}\n",
-      pid, Ms(mapped_ms).c_str(), Ms(painted_ms).c_str(), Ms(settled_ms).c_str(),
-      Ms(MsSince(start)).c_str());
+      "{\"pid\":%d,\"mapped_ms\":%s,\"painted_ms\":%s,\"settled_ms\":%s,"
+      "\"watched_ms\":%s}\n",
+      pid, Ms(mapped_ms).c_str(), Ms(painted_ms).c_str(),
+      Ms(settled_ms).c_str(), Ms(MsSince(start)).c_str());
   std::fflush(stdout);
   while (std::getchar() != EOF) {
   }
@@ -237,9 +246,12 @@ int Startup(int watch_ms, char** command) {
 
 // How many pixels may differ from the finished picture and still count as
 // it: a text caret, not a badge.
-size_t Tolerance(const std::vector<uint32_t>& pixels) { return pixels.size() / 1000; }
+size_t Tolerance(const std::vector<uint32_t>& pixels) {
+  return pixels.size() / 1000;
+}
 
-size_t Difference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+size_t Difference(const std::vector<uint32_t>& a,
+                  const std::vector<uint32_t>& b) {
   if (a.size() != b.size()) return a.size() + b.size();
   size_t differ = 0;
   for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
@@ -256,7 +268,8 @@ class Toggler {
     // Hover effects would make the finished picture depend on the pointer.
     XTestFakeMotionEvent(display, DefaultScreen(display),
                          DisplayWidth(display, DefaultScreen(display)) - 1,
-                         DisplayHeight(display, DefaultScreen(display)) - 1, CurrentTime);
+                         DisplayHeight(display, DefaultScreen(display)) - 1,
+                         CurrentTime);
     XSync(display, False);
   }
 
@@ -284,12 +297,14 @@ class Toggler {
     const auto pressed = Press();
     Timing timing;
     probe_.RunUntil(pressed + std::chrono::seconds(3), [&] {
-      if (!timing.resized_ms && probe_.width() == width && probe_.height() == height) {
+      if (!timing.resized_ms && probe_.width() == width &&
+          probe_.height() == height) {
         timing.resized_ms = MsSince(pressed);
       }
       if (!timing.resized_ms || !finished) return timing.resized_ms.has_value();
       if (auto pixels = probe_.FreshPixels()) {
-        if (Difference(*pixels, *finished) <= Tolerance(*finished)) timing.painted_ms = MsSince(pressed);
+        if (Difference(*pixels, *finished) <= Tolerance(*finished))
+          timing.painted_ms = MsSince(pressed);
       }
       return timing.painted_ms.has_value();
     });
@@ -330,9 +345,11 @@ int Toggle(Window window, int presses) {
     collapsed = toggler.Finished();
   }
   for (int press = 0; press < presses; ++press) {
-    const auto expand = toggler.Toggle(kExpandedWidth, kExpandedHeight, &expanded);
+    const auto expand =
+        toggler.Toggle(kExpandedWidth, kExpandedHeight, &expanded);
     toggler.Rest();
-    const auto collapse = toggler.Toggle(kCollapsedSide, kCollapsedSide, &collapsed);
+    const auto collapse =
+        toggler.Toggle(kCollapsedSide, kCollapsedSide, &collapsed);
     toggler.Rest();
     std::printf(
         "{\"expand_resized_ms\":%s,\"expand_painted_ms\":%s,"
@@ -349,9 +366,11 @@ int Toggle(Window window, int presses) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "startup" && argc > 3) return Startup(std::atoi(argv[2]), argv + 3);
+  if (mode == "startup" && argc > 3)
+    return Startup(std::atoi(argv[2]), argv + 3);
   if (mode == "toggle" && argc == 4) {
-    return Toggle(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]));
+    return Toggle(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                  std::atoi(argv[3]));
   }
   std::fprintf(stderr,
                "usage: krelvane-x-probe startup WATCH_MS PROGRAM [ARG...]\n"
