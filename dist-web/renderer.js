@@ -101,6 +101,8 @@ function createItemRow(item) {
   const frame = buildElement("div", "item-icon");
   const picture = document.createElement("img");
   picture.addEventListener("error", hideBrokenPicture);
+  // Only the rows scrolled into view need their picture decoded.
+  picture.loading = "lazy";
   picture.src = picturePath(item.name);
   picture.alt = item.name;
   frame.appendChild(picture);

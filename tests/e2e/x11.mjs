@@ -2,7 +2,7 @@
 // program started in it, and small readers over xdotool, xwininfo, xprop and
 // ImageMagick's import.
 import { spawn, execFile } from "node:child_process";
-import { mkdtempSync, existsSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -27,21 +27,24 @@ export async function waitFor(what, probe, timeoutMs = 15000, everyMs = 25) {
   }
 }
 
-let nextDisplay = 40 + (process.pid % 200);
-
 // A virtual X server with a window manager, and a fresh home for the program.
 export class Display {
   static async start({ width = 1280, height = 1024, windowManager = true } = {}) {
     const d = new Display();
-    for (;;) {
-      d.number = nextDisplay++;
-      if (!existsSync(`/tmp/.X11-unix/X${d.number}`) && !existsSync(`/tmp/.X${d.number}-lock`)) break;
-    }
-    d.name = `:${d.number}`;
     d.home = mkdtempSync(join(tmpdir(), "krelvane-home-"));
-    d.xvfb = spawn("Xvfb", [d.name, "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"], {
-      stdio: "ignore",
+    // Xvfb picks a free display itself and tells it on fd 3; -noreset keeps
+    // it serving between clients.
+    d.xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`,
+      "-nolisten", "tcp", "-noreset"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    d.number = await new Promise((resolve, reject) => {
+      let text = "";
+      d.xvfb.stdio[3].on("data", (bytes) => {
+        text += bytes;
+        if (text.includes("\n")) resolve(Number(text.trim()));
+      });
+      d.xvfb.on("exit", () => reject(new Error("Xvfb did not start")));
     });
+    d.name = `:${d.number}`;
     await waitFor("Xvfb", async () => (await d.tryRun("xdpyinfo")) !== null, 10000, 50);
     if (windowManager) {
       d.wm = spawn("openbox", ["--sm-disable"], { env: d.env(), stdio: "ignore" });

@@ -295,6 +295,10 @@ GtkShell::GtkShell(const ApplicationSettings& settings,
                    const PackedFileSet& files,
                    std::unique_ptr<HotkeyService> hotkeys)
     : settings_(settings), files_(files), hotkeys_(std::move(hotkeys)) {
+  // The page's script is small: JavaScriptCore's optimising tiers cost the
+  // web process memory and win it nothing. WebKit's processes inherit these.
+  g_setenv("JSC_useDFGJIT", "0", FALSE);
+  g_setenv("JSC_useFTLJIT", "0", FALSE);
   const std::string id = ToString(settings.identifier);
   gchar* data = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
   gchar* cache = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
