@@ -119,17 +119,3 @@ export async function waitGone(pids, timeoutMs = 10000) {
   }
 }
 
-// The harness picks a display number that looked free; another run may have
-// picked it at the same moment, and then one of the two servers exits while
-// the other answers for both. Xvfb writes its pid into the display's lock
-// file: retry until that pid is ours.
-export async function startDisplay(Display, options) {
-  for (let attempt = 0; ; attempt++) {
-    const display = await Display.start(options);
-    const lock = `/tmp/.X${display.number}-lock`;
-    const owner = () => (existsSync(lock) ? Number(readFileSync(lock, "utf8").trim()) : null);
-    if (owner() === display.xvfb.pid) return display;
-    await display.stop();
-    if (attempt === 5) throw new Error("could not start an X server of our own");
-  }
-}

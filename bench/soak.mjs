@@ -7,7 +7,7 @@
 // Run: node bench/soak.mjs [--rounds N] [--env NAME=VALUE]...
 import { parseArgs } from "node:util";
 import {
-  envFromPairs, fixed, harness, otherWebKitProcesses, programPath, processTree, pss, requireBuilt, startDisplay,
+  envFromPairs, fixed, harness, otherWebKitProcesses, programPath, processTree, pss, requireBuilt, 
 } from "./lib.mjs";
 
 const GROWTH_LIMIT = 0.05;
@@ -28,7 +28,7 @@ const rounds = Number(options.rounds);
 requireBuilt(programPath);
 const { Display, waitFor, sleep } = await harness();
 
-const display = await startDisplay(Display);
+const display = await Display.start();
 const app = await display.launch({ env: envFromPairs(options.env) });
 const xdotool = (...args) => display.run("xdotool", args);
 const alive = () => app.child.exitCode === null && app.child.signalCode === null;

@@ -13,7 +13,7 @@ import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
 import {
   bareWebViewPath, envFromPairs, fixed, harness, median, otherWebKitProcesses, probePath, processTree, programPath,
-  pss, requireBuilt, startDisplay, waitGone,
+  pss, requireBuilt, waitGone,
 } from "./lib.mjs";
 
 const PAINT_RATIO_TARGET = 1.15;
@@ -54,7 +54,7 @@ const subjects = [
   { name: "program", path: programPath, env: programEnv },
   { name: "floor", path: bareWebViewPath, env: {} },
 ];
-const display = await startDisplay(Display, { windowManager: false });
+const display = await Display.start({ windowManager: false });
 // Xvfb resets itself when its last client leaves, and refuses connections
 // meanwhile: one idle client holds it between runs.
 const holder = spawn("xprop", ["-root", "-spy"], { env: display.env(), stdio: "ignore" });

@@ -8,7 +8,7 @@
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
-import { envFromPairs, fixed, harness, median, percentile, probePath, programPath, requireBuilt, startDisplay } from "./lib.mjs";
+import { envFromPairs, fixed, harness, median, percentile, probePath, programPath, requireBuilt } from "./lib.mjs";
 
 const TARGET_MS = 50;
 
@@ -18,7 +18,7 @@ const { values: options } = parseArgs({
 requireBuilt(probePath, programPath);
 const { Display, waitFor, sleep } = await harness();
 
-const display = await startDisplay(Display);
+const display = await Display.start();
 const app = await display.launch({ env: envFromPairs(options.env) });
 const rows = [];
 try {
