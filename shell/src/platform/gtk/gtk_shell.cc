@@ -22,17 +22,22 @@ int ToPixels(double logical) { return static_cast<int>(std::lround(logical)); }
 // Frees a heap std::string once WebKit is done with the bytes it lent.
 void DeleteString(gpointer data) { delete static_cast<std::string*>(data); }
 
+void FailRequest(WebKitURISchemeRequest* request, const char* why) {
+  GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, why);
+  webkit_uri_scheme_request_finish_error(request, error);
+  g_error_free(error);
+}
+
 void AnswerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
   const auto* files = static_cast<const PackedFileSet*>(data);
   const char* path = webkit_uri_scheme_request_get_path(request);
-  std::optional<Response> response = AnswerRequest(*files, path ? path : "");
-  if (!response) {
-    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
-                                        "The page document is missing");
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
-    return;
+  std::optional<Response> response;
+  try {  // decompressing allocates; nothing may unwind into WebKit
+    response = AnswerRequest(*files, path ? path : "");
+  } catch (const std::exception&) {
+    return FailRequest(request, "Out of memory while answering the request");
   }
+  if (!response) return FailRequest(request, "The page document is missing");
   auto* body = new std::string(std::move(response->body));
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                              DeleteString, body);
