@@ -346,18 +346,18 @@ Status GtkShell::Run(const SetupStep& setup, int* exit_code) {
 }
 
 void GtkShell::OnReady(const SetupStep& setup) {
-  Status status = CreateWindows();
-  if (status.ok()) status = setup(*this);
+  CreateWindows();
+  Status status = setup(*this);
   if (!status.ok()) Quit(1, std::move(status));
 }
 
-Status GtkShell::CreateWindows() {
+// GTK cannot fail to make a window, so there is no failure to pass on.
+void GtkShell::CreateWindows() {
   for (const WindowSettings& record : settings_.windows) {
     if (!record.create) continue;
     windows_.push_back(std::make_unique<GtkPageWindow>(*this, record, context_,
                                                        settings_.window_icon));
   }
-  return Status::Ok();
 }
 
 Window* GtkShell::FindWindow(std::string_view label) {

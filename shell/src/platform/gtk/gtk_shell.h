@@ -39,7 +39,7 @@ class GtkShell final : public PlatformShell {
            std::unique_ptr<HotkeyService> hotkeys);
 
   void OnReady(const SetupStep& setup);
-  Status CreateWindows();
+  void CreateWindows();
   void EmitOnMainThread(const std::string& event, const std::string& payload);
   void Quit(int code, Status failure);
 
