@@ -208,7 +208,10 @@ test("without the bridge the faces switch in the page only and close asks the br
     const [popup] = await Promise.all([opener.waitForEvent("popup"), opener.evaluate((address) => window.open(address), url)]);
     await popup.waitForFunction(() => document.getElementById("stats").textContent.startsWith("Zobrazeno"));
     await popup.click("#icon");
-    await Promise.all([popup.waitForEvent("close"), popup.click("#close-btn", { noWaitAfter: true })]);
+    // The click may still be settling when the page it closes goes away.
+    const closed = popup.waitForEvent("close");
+    await popup.click("#close-btn", { noWaitAfter: true }).catch(() => {});
+    await closed;
   } finally {
     await context.close();
   }
