@@ -11,7 +11,7 @@ import { promisify } from "node:util";
 const run = promisify(execFile);
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const build = process.env.KRELVANE_BUILD ?? join(root, "build");
-export const programPath = join(build, "shell", "krelvane-loot-helper");
+export const programPath = process.env.KRELVANE_PROGRAM ?? join(build, "shell", "krelvane-loot-helper");
 export const holdHotkeyPath = join(build, "tests", "e2e", "krelvane-hold-hotkey");
 export const kTitle = "Krelvane Dezi Helper";
 
