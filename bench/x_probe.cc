@@ -22,13 +22,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -62,11 +66,27 @@ struct ImageDeleter {
 };
 using Image = std::unique_ptr<XImage, ImageDeleter>;
 
-// Colour of each pixel, ignoring the unused byte of a 32-bit pixel.
+// Colour of each pixel, ignoring the unused byte of a 32-bit pixel. The probe
+// shares the machine with what it measures, so the usual 32-bit layout is read
+// straight from the image's rows rather than through XGetPixel per pixel.
 std::vector<uint32_t> Pixels(const XImage& image) {
   std::vector<uint32_t> out;
   out.reserve(static_cast<size_t>(image.width) * image.height);
+  const bool direct =
+      image.bits_per_pixel == 32 &&
+      image.byte_order ==
+          (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
   for (int y = 0; y < image.height; ++y) {
+    if (direct) {
+      const char* row =
+          image.data + static_cast<size_t>(y) * image.bytes_per_line;
+      for (int x = 0; x < image.width; ++x) {
+        uint32_t pixel;
+        std::memcpy(&pixel, row + static_cast<size_t>(x) * 4, sizeof pixel);
+        out.push_back(pixel & 0xFFFFFF);
+      }
+      continue;
+    }
     for (int x = 0; x < image.width; ++x) {
       out.push_back(
           static_cast<uint32_t>(XGetPixel(const_cast<XImage*>(&image), x, y)) &
@@ -317,11 +337,20 @@ class Toggler {
     return probe_.FreshPixels().value_or(std::vector<uint32_t>{});
   }
 
-  void Rest() { probe_.Settle(kRestMs); }
+  // Waits until the window has been still for a while, then a random part of
+  // a frame period more: a player's key press keeps no step with the frames,
+  // while a press right after a fixed rest would meet every frame at the same
+  // point and make a whole run lucky or unlucky.
+  void Rest() {
+    probe_.Settle(kRestMs);
+    std::this_thread::sleep_for(std::chrono::microseconds(phase_(random_)));
+  }
 
  private:
   static constexpr int kQuietMs = 500;
   static constexpr int kRestMs = 100;
+  std::mt19937 random_{20261215};
+  std::uniform_int_distribution<int> phase_{0, 16667};
   Probe probe_;
   KeyCode alt_ = 0, i_ = 0;
 };
