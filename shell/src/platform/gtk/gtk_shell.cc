@@ -132,6 +132,8 @@ class GtkPageWindow final : public Window {
     g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(OnConfigured),
+                     nullptr);
 
     const std::string url =
         std::string(GtkShell::kOrigin) + "/" + ToString(settings.url);
@@ -159,6 +161,10 @@ class GtkPageWindow final : public Window {
         window_, nullptr, &hints,
         GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
     gtk_window_resize(window_, hints.min_width, hints.min_height);
+    // GTK would ask for the new size only at its next frame, up to a frame
+    // period later; the player is watching the toggle, so ask now.
+    gtk_container_check_resize(GTK_CONTAINER(window_));
+    gdk_display_flush(gtk_widget_get_display(GTK_WIDGET(window_)));
     return Status::Ok();
   }
 
@@ -267,6 +273,20 @@ class GtkPageWindow final : public Window {
     }
   }
 
+  // The window manager has applied a new size. GTK would hand it to the web
+  // view at its next frame, up to a frame period later; handing it over as
+  // soon as GTK has taken it lets the page draw at the new size a frame sooner.
+  static gboolean OnConfigured(GtkWidget* window, GdkEvent*, gpointer) {
+    g_idle_add_full(
+        G_PRIORITY_HIGH,
+        [](gpointer data) -> gboolean {
+          gtk_container_check_resize(GTK_CONTAINER(data));
+          return G_SOURCE_REMOVE;
+        },
+        g_object_ref(window), g_object_unref);
+    return FALSE;
+  }
+
   static void OnDestroy(GtkWidget*, gpointer data) {
     auto* self = static_cast<GtkPageWindow*>(data);
     self->destroyed_ = true;
@@ -304,6 +324,9 @@ GtkShell::GtkShell(const ApplicationSettings& settings,
   // web process memory and win it nothing. WebKit's processes inherit these.
   g_setenv("JSC_useDFGJIT", "0", FALSE);
   g_setenv("JSC_useFTLJIT", "0", FALSE);
+  // WebKit's timer-paced frames show the panel about a frame sooner after a
+  // resize than its default pacing does (bench/toggle.mjs), at no idle cost.
+  g_setenv("WEBKIT_FORCE_VBLANK_TIMER", "1", FALSE);
   const std::string id = ToString(settings.identifier);
   gchar* data = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
   gchar* cache = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
