@@ -276,7 +276,12 @@ class GtkPageWindow final : public Window {
   // The window manager has applied a new size. GTK would hand it to the web
   // view at its next frame, up to a frame period later; handing it over as
   // soon as GTK has taken it lets the page draw at the new size a frame sooner.
-  static gboolean OnConfigured(GtkWidget* window, GdkEvent*, gpointer) {
+  // Moves, a drag's many among them, leave the size alone and need nothing.
+  static gboolean OnConfigured(GtkWidget* window, GdkEvent* event, gpointer) {
+    if (event->configure.width == gtk_widget_get_allocated_width(window) &&
+        event->configure.height == gtk_widget_get_allocated_height(window)) {
+      return FALSE;
+    }
     g_idle_add_full(
         G_PRIORITY_HIGH,
         [](gpointer data) -> gboolean {
