@@ -80,6 +80,20 @@ function hideBrokenPicture(event) {
   event.currentTarget.style.display = "none";
 }
 
+// A list picture decodes to 1 to 4 MB. A discarded row holds on to its picture
+// until the row is garbage collected, which may take many rebuilds; letting go
+// of the pictures when their rows are dropped keeps that memory from piling up.
+const loadedListPictures = new Set();
+
+function noteLoadedPicture(event) {
+  loadedListPictures.add(event.currentTarget);
+}
+
+function releaseListPictures() {
+  for (const picture of loadedListPictures) picture.removeAttribute("src");
+  loadedListPictures.clear();
+}
+
 function getTagClass(tag) {
   const folded = tag.toLowerCase().normalize("NFD").replace(/[\u0300-\u036f]/g, "");
   const word = tagWords.find((candidate) => folded.includes(candidate));
@@ -101,6 +115,7 @@ function createItemRow(item) {
   const frame = buildElement("div", "item-icon");
   const picture = document.createElement("img");
   picture.addEventListener("error", hideBrokenPicture);
+  picture.addEventListener("load", noteLoadedPicture);
   // Only the rows scrolled into view need their picture decoded.
   picture.loading = "lazy";
   picture.src = picturePath(item.name);
@@ -123,6 +138,7 @@ function createEmptyState() {
 }
 
 function render() {
+  releaseListPictures();
   list.replaceChildren();
   const shown = items.filter(matches);
   stats.textContent = "Zobrazeno " + shown.length + " z " + items.length + " itemů";

@@ -141,6 +141,19 @@ test("pictures come from the item name unchanged and hide themselves when missin
   });
 });
 
+test("a rebuild lets go of the pictures of the rows it drops, and the new rows show theirs", async () => {
+  const few = fixtureCatalogue.slice(0, 3);
+  await withPage({ catalogue: few, pictures: few.map((item) => item.name) }, async (page) => {
+    const allLoaded = () => [...document.querySelectorAll(".item-icon img")].every((img) => img.complete && img.naturalWidth > 0);
+    await page.waitForFunction(allLoaded);
+    await page.evaluate(() => (window.droppedPictures = [...document.querySelectorAll(".item-icon img")]));
+    await clickFilter(page, "all");
+    assert.deepEqual(await page.evaluate(() => window.droppedPictures.filter((img) => img.hasAttribute("src")).length), 0);
+    await page.waitForFunction(allLoaded);
+    assert.equal(await page.$$eval(".item-icon img", (images) => images.filter((img) => img.style.display === "none").length), 0);
+  });
+});
+
 test("markup in catalogue texts shows literally and runs nothing", async () => {
   const hostile = {
     name: "<img src=x onerror=\"window.__ran=1\">",

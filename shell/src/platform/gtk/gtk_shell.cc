@@ -341,8 +341,11 @@ GtkShell::GtkShell(const ApplicationSettings& settings,
   g_free(cache);
   context_ = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
+  // One page that never navigates, whose files are answered from memory: no
+  // back-forward cache to fill, and no reason to keep the decoded pictures of
+  // discarded list rows (a few MB each) in the memory cache (bench/soak.mjs).
   webkit_web_context_set_cache_model(context_,
-                                     WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+                                     WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   webkit_web_context_register_uri_scheme(context_, kScheme, AnswerSchemeRequest,
                                          const_cast<PackedFileSet*>(&files_),
                                          nullptr);
