@@ -24,7 +24,8 @@ const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min
 const ms = (value) => value.toFixed(3).padStart(8) + " ms";
 
 // Runs inside the page: plays `rounds` rounds of one kind of step and returns
-// the wall time of every step, each including the forced layout of the list.
+// the wall time of every step: the call alone (the event handler and render()),
+// and with the forced style and layout of the list that follows it.
 function playSteps({ kind, rounds }) {
   const list = document.getElementById("list");
   const search = document.getElementById("search");
@@ -56,17 +57,20 @@ function playSteps({ kind, rounds }) {
 
   if (kind === "baseline") bareRows();
   else type("");
+  const calls = [];
   const times = [];
   for (let round = 0; round < rounds; round++) {
     for (const step of steps) {
       const start = performance.now();
       step();
+      const called = performance.now();
       settle();
+      calls.push(called - start);
       times.push(performance.now() - start);
     }
   }
   render();
-  return times;
+  return { calls, times };
 }
 
 // Installed before the page loads: notes when the list first shows the catalogue
@@ -108,10 +112,10 @@ try {
   const results = {};
   for (const kind of kinds) {
     const before = await cpuSeconds();
-    const wall = await page.evaluate(playSteps, { kind, rounds: ROUNDS });
+    const { calls, times: wall } = await page.evaluate(playSteps, { kind, rounds: ROUNDS });
     const after = await cpuSeconds();
     const perStep = (metric) => ((after[metric] - before[metric]) * 1000) / wall.length;
-    results[kind] = { wall, cpu: perStep("TaskDuration"), style: perStep("RecalcStyleDuration"), layout: perStep("LayoutDuration"), script: perStep("ScriptDuration") };
+    results[kind] = { calls, wall, cpu: perStep("TaskDuration"), style: perStep("RecalcStyleDuration"), layout: perStep("LayoutDuration"), script: perStep("ScriptDuration") };
   }
   const rowCount = await page.evaluate(() => items.length);
 
@@ -131,19 +135,23 @@ try {
     filter: "filter click",
     baseline: `baseline: ${rowCount} bare li rows`,
   };
-  console.log(`Chromium ${browser.version()}, ${rowCount} records, ${ROUNDS} rounds; every step includes the forced style and layout`);
-  console.log(`${"step".padEnd(34)}${"wall median".padStart(13)}${"wall p95".padStart(13)}${"cpu/step".padStart(13)}  (script / style / layout)  x baseline`);
+  console.log(`Chromium ${browser.version()}, ${rowCount} records, ${ROUNDS} rounds; "call" is the handler with render(), "wall" adds the forced style and layout`);
+  console.log(`${"step".padEnd(34)}${"call median".padStart(13)}${"wall median".padStart(13)}${"wall p95".padStart(13)}${"cpu/step".padStart(13)}  (script / style / layout)  x baseline`);
   for (const kind of kinds) {
-    const { wall, cpu, script, style, layout } = results[kind];
+    const { calls, wall, cpu, script, style, layout } = results[kind];
     const split = `(${script.toFixed(2)} / ${style.toFixed(2)} / ${layout.toFixed(2)})`.padEnd(26);
-    console.log(`${names[kind].padEnd(34)}${ms(median(wall)).padStart(13)}${ms(percentile(wall, 0.95)).padStart(13)}${ms(cpu).padStart(13)}  ${split} ${(cpu / baseline.cpu).toFixed(1)}x cpu, ${(median(wall) / median(baseline.wall)).toFixed(1)}x wall`);
+    console.log(`${names[kind].padEnd(34)}${ms(median(calls)).padStart(13)}${ms(median(wall)).padStart(13)}${ms(percentile(wall, 0.95)).padStart(13)}${ms(cpu).padStart(13)}  ${split} ${(cpu / baseline.cpu).toFixed(1)}x cpu, ${(median(wall) / median(baseline.wall)).toFixed(1)}x wall`);
   }
   console.log(`navigation to first full render: median ${ms(median(startups.map((s) => s.rendered)))}; two frames later ${ms(median(startups.map((s) => s.frame)))} (${NAVIGATIONS} loads)`);
   // The target is set on what a player does: typing and clicking filters. A
   // rebuild of the whole list is one of those steps; its own row shows what it
-  // costs, against the floor of the same number of bare rows.
-  const worst = Math.max(...["keystroke", "filter"].map((kind) => median(results[kind].wall)));
-  console.log(`target: at most ${TARGET_MS} ms per keystroke render and per filter click (wall medians): ${worst <= TARGET_MS ? "met" : "NOT met"}, worst ${worst.toFixed(3)} ms`);
+  // costs, against the floor of the same number of bare rows. It is judged on
+  // the render call, and again with the style and layout the browser owes after
+  // it, since that is what the player waits for.
+  for (const [figure, label] of [["calls", "the call"], ["wall", "with style and layout"]]) {
+    const worst = Math.max(...["keystroke", "filter"].map((kind) => median(results[kind][figure])));
+    console.log(`target: at most ${TARGET_MS} ms per keystroke render and per filter click, ${label} (medians): ${worst <= TARGET_MS ? "met" : "NOT met"}, worst ${worst.toFixed(3)} ms`);
+  }
 } finally {
   await browser.close();
 }
