@@ -86,7 +86,10 @@ function hideBrokenPicture(event) {
 const loadedListPictures = new Set();
 
 function noteLoadedPicture(event) {
-  loadedListPictures.add(event.currentTarget);
+  const picture = event.currentTarget;
+  // A picture still on its way when its row was dropped arrives to nothing.
+  if (picture.isConnected) loadedListPictures.add(picture);
+  else picture.removeAttribute("src");
 }
 
 function releaseListPictures() {

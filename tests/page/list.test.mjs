@@ -151,6 +151,15 @@ test("a rebuild lets go of the pictures of the rows it drops, and the new rows s
     assert.deepEqual(await page.evaluate(() => window.droppedPictures.filter((img) => img.hasAttribute("src")).length), 0);
     await page.waitForFunction(allLoaded);
     assert.equal(await page.$$eval(".item-icon img", (images) => images.filter((img) => img.style.display === "none").length), 0);
+
+    const lateArrival = await page.evaluate(() => {
+      render();
+      const picture = document.querySelector(".item-icon img");
+      render();
+      picture.dispatchEvent(new Event("load"));
+      return picture.hasAttribute("src");
+    });
+    assert.equal(lateArrival, false, "a picture that loads after its row was dropped is let go at once");
   });
 });
 
