@@ -1,7 +1,7 @@
 // Measures the widget page's list rendering with the full catalogue in headless
 // Chromium: a keystroke in the search field, a filter click, and the time from
-// navigation to the first full list. Every timing includes the forced style and
-// layout of the rebuilt list, since that is what the user waits for.
+// navigation to the first full list. Each step is timed as the call alone and
+// with the forced style and layout of the rebuilt list, which the user waits for.
 // Run: node bench/page-render.mjs
 import { existsSync } from "node:fs";
 import { launchBrowser, hostSite, realCataloguePath } from "../tests/page/harness.mjs";
