@@ -2,8 +2,8 @@
 // search field and cleared again, Alt+I (collapse): 500 toggles and 500
 // searches. Passes when the program is still alive, printed no error, and
 // its PSS (with all it started) after the run is within 5 % of the PSS after
-// the first 50 toggles. Each PSS is taken after a quiet spell, so that both
-// see the program at rest.
+// the first 50 toggles. Each PSS is taken once the program has come to rest,
+// so that both see it in the same state.
 // Run: node bench/soak.mjs [--rounds N] [--env NAME=VALUE]...
 import { parseArgs } from "node:util";
 import {
@@ -12,7 +12,13 @@ import {
 
 const GROWTH_LIMIT = 0.05;
 const BASELINE_TOGGLES = 50;
-const QUIET_MS = 3000;
+// WebKit lets go of memory for up to ~20 s after the last input (its garbage
+// collector's and allocator's timers): the program is at rest once its PSS,
+// read every second, has held within REST_BAND_MB for REST_HOLD_MS.
+const REST_STEP_MS = 1000;
+const REST_HOLD_MS = 10000;
+const REST_BAND_MB = 0.5;
+const REST_LIMIT_MS = 60000;
 // The search field's middle in the expanded panel, in window pixels: under
 // the 45 px header and the search row's 10 px padding.
 const SEARCH_FIELD = { x: 260, y: 77 };
@@ -45,9 +51,17 @@ const emptyResult = async () => {
   return Number(colours) <= 32;
 };
 const memory = async () => {
-  await sleep(QUIET_MS);
-  const tree = processTree(app.child.pid);
-  return { ...pss(tree), others: otherWebKitProcesses(tree) };
+  const readings = [];
+  for (const start = Date.now(); Date.now() - start < REST_LIMIT_MS; ) {
+    await sleep(REST_STEP_MS);
+    const tree = processTree(app.child.pid);
+    const reading = { ...pss(tree), others: otherWebKitProcesses(tree), restedMs: Date.now() - start };
+    readings.push(reading);
+    const held = readings.slice(-(REST_HOLD_MS / REST_STEP_MS + 1)).map((each) => each.total);
+    reading.atRest = held.length > REST_HOLD_MS / REST_STEP_MS && Math.max(...held) - Math.min(...held) <= REST_BAND_MB;
+    if (reading.atRest) break;
+  }
+  return readings.at(-1);
 };
 
 let toggles = 0;
@@ -103,7 +117,8 @@ console.log(`stderr: ${app.stderr.split("\n").filter(Boolean).length} lines, ${e
 for (const line of errors.slice(0, 10)) console.log(`  ${line}`);
 const breakdown = (m) =>
   Object.entries(m.byName).map(([name, mb]) => `${name} ${fixed(mb)}`).join(", ") +
-  `; USS ${fixed(m.unique)} MB; ${m.others} other WebKit processes on the machine`;
+  `; USS ${fixed(m.unique)} MB; ${m.atRest ? "at rest" : "still moving"} after ${(m.restedMs / 1000).toFixed(0)} s; ` +
+  `${m.others} other WebKit processes on the machine`;
 if (baseline) console.log(`PSS after ${BASELINE_TOGGLES} toggles: ${fixed(baseline.total)} MB (${breakdown(baseline)})`);
 if (final) console.log(`PSS after the run:      ${fixed(final.total)} MB (${breakdown(final)})`);
 console.log(
